@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/draw_list.h"
+#include "engine/host/host.h"
+#include "engine/input.h"
+#include "engine/lifecycle.h"
+#include "engine/scene_manager.h"
+
+namespace Solitaire {
+
+/// The frame loop and everything it drives. There is one at a time, and the host's services must outlive it.
+class Engine {
+public:
+    static constexpr float kFixedStep = 0.02f;
+
+    explicit Engine(const HostServices& host);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+
+    /// One frame but for its drawing: scene loads, input, finished HTTP calls, first-frame steps, fixed steps,
+    /// `OnEveryFrame`, routines, layout, end-of-frame waits, destruction.
+    void Step(float seconds);
+    /// Hands the renderer a frame if anything visible has changed since the last, and says whether it did.
+    bool Draw();
+    /// What the last `Draw` showed.
+    const DrawList& Shown() const { return _shown; }
+
+    /// For the host, between frames; each change reaches every active component.
+    void SetFocused(bool focused);
+    void SetPaused(bool paused);
+    bool IsPaused() const { return _paused; }
+
+    /// The host runs at the lower of this and the display's rate.
+    int TargetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(int rate) { _targetFrameRate = rate; }
+    void Quit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
+
+    SceneManager& Scenes() { return _scenes; }
+    Input& GetInput() { return _input; }
+    const HostServices& Services() const { return _host; }
+    /// The root above the loaded scenes and the kept objects.
+    SceneObject& Stage() { return _stage; }
+
+    double Time() const { return _time; }
+    float DeltaTime() const { return _deltaTime; }
+    long FrameCount() const { return _frameCount; }
+
+private:
+    friend class Component;
+    friend class SceneManager;
+    friend class SceneObject;
+
+    /// Makes the engine current before its other members exist, and until they are gone.
+    struct Registration {
+        explicit Registration(Engine& engine);
+        ~Registration();
+    };
+
+    void Broadcast(void (Component::*step)(bool), bool value);
+
+    Registration _registration{*this};
+    HostServices _host;
+    double _time = 0;
+    float _deltaTime = 0;
+    float _unsteppedTime = 0;
+    long _frameCount = 0;
+    int _targetFrameRate = 60;
+    bool _focused = true;
+    bool _paused = false;
+    bool _quitRequested = false;
+    bool _paintDirty = true;
+    DrawList _shown, _painting;
+
+    Lifecycle _lifecycle;
+    SceneObject _stage{"stage"};
+    SceneManager _scenes{_stage};
+    Input _input{_stage};
+};
+
+/// Every active component of a type in the loaded scenes and among the kept objects. It walks the whole tree.
+template <class T>
+std::vector<T*> FindAll() {
+    return Engine::Current().Stage().GetAllInChildren<T>();
+}
+
+template <class T>
+T* FindFirst() {
+    const std::vector<T*> all = FindAll<T>();
+    return all.empty() ? nullptr : all.front();
+}
+
+}  // namespace Solitaire

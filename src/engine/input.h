@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/input_target.h"
+
+namespace Solitaire {
+
+/// Routes the host's input to the scene. There is one pointer: the mouse, or the first finger down.
+class Input {
+public:
+    explicit Input(SceneObject& stage) : _stage(stage) {}
+
+    /// For the host. Points are in the world; everything is queued until the next frame begins.
+    void PointerDown(Vec2 point);
+    void PointerMove(Vec2 point);
+    void PointerUp(Vec2 point);
+    void Wheel(Vec2 point, float notches);
+    void KeyDown(Key key);
+    void TextTyped(std::string text);
+    /// Fingers on the screen; a mouse is none.
+    void SetTouchCount(int count) { _touchCount = count; }
+
+    /// False for a key that went to the holder of the keyboard.
+    bool WentDownThisFrame(Key key) const;
+    int TouchCount() const { return _touchCount; }
+
+    /// Ends the press or drag in progress without a click or a drop.
+    void CancelPointer();
+
+    /// The keyboard is held until a press elsewhere, the back key, or its holder going out of reach.
+    void GiveKeyboardTo(InputTarget* target);
+    InputTarget* KeyboardHolder() const { return _keyboardHolder.Get(); }
+
+    /// The topmost object at a point that is an input target or blocks input.
+    SceneObject* ObjectAt(Vec2 point) const;
+    /// What a press at a point would reach.
+    InputTarget* TargetAt(Vec2 point) const;
+    /// Whether a target is shown and nothing above it in the tree has switched input off.
+    static bool IsListening(const InputTarget& target);
+
+private:
+    friend class Engine;
+
+    void Dispatch();
+    void HandleDown(Vec2 point);
+    void HandleMove(Vec2 point);
+    void HandleUp(Vec2 point);
+    void HandleKey(Key key);
+    void DropDeafTargets();
+    /// The listening targets at a point: the one hit, then those around it.
+    std::vector<InputTarget*> TargetsAt(Vec2 point) const;
+
+    SceneObject& _stage;
+    std::vector<std::function<void()>> _queue;
+    std::vector<Key> _keysDown;
+    int _touchCount = 0;
+    PointerEvent _pointer;
+    Ref<InputTarget> _pressed, _dragCandidate, _dragged, _keyboardHolder;
+};
+
+}  // namespace Solitaire
