@@ -6,10 +6,15 @@ namespace Solitaire {
 
 enum class LocationStatus { Stopped, Initializing, Running, Failed };
 
-/// In degrees.
+/// The position is in degrees. A host leaves at 0 what it does not know.
 struct LocationFix {
     double latitude = 0;
     double longitude = 0;
+    /// These two in metres.
+    float altitude = 0;
+    float horizontalAccuracy = 0;
+    /// Seconds since 1970.
+    double timestamp = 0;
 };
 
 class LocationService {
