@@ -62,8 +62,18 @@ PILE_MARKS = {
 }
 
 
+PREVIEW_STEP = 136
+
+
+def preview(colours):
+    """The four aces of a set, side by side."""
+    aces = (front("A", suit, colour) for suit, colour in colours.items())
+    return "".join(group(ace, transform=f"translate({i * PREVIEW_STEP} 0)") for i, ace in enumerate(aces))
+
+
 def pictures():
     for set_name, colours in FRONT_SETS.items():
+        yield Picture(f"Cards/Previews/{set_name}", WIDTH + 3 * PREVIEW_STEP, HEIGHT, preview(colours))
         for suit, colour in colours.items():
             for number, rank in enumerate(RANKS, start=1):
                 yield Picture(f"Cards/{set_name}/{suit}{number}", WIDTH, HEIGHT, front(rank, suit, colour))
