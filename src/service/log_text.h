@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Solitaire::GameScripts {
+
+/// Text from outside as one log line of bounded length, with the client's secrets, anything shaped like a token and
+/// the values of keys such as "token" and "password" masked.
+std::string ForLog(std::string_view text, std::vector<std::string> moreSecrets = {});
+
+}  // namespace Solitaire::GameScripts

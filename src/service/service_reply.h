@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/host/http_client.h"
+#include "engine/json.h"
+
+namespace Solitaire::GameScripts {
+
+struct CallState;
+class ServiceCall;
+
+/// What the service answered to one call, whatever the status.
+class ServiceReply : public HttpReply {
+public:
+    ServiceReply() = default;
+    explicit ServiceReply(HttpReply reply, std::shared_ptr<CallState> call = nullptr);
+
+    /// The body as a record. When it is not one, that is logged and the call counts as failed, so a receiver simply
+    /// returns and leaves the rest to the call's `OnFailure`.
+    template <class Record>
+    std::optional<Record> Read() const {
+        Result<Record> record = ReadJson<Record>(body);
+        if (record) return std::move(*record);
+        Reject(record.Error());
+        return std::nullopt;
+    }
+
+    /// Fails the call as `Read` does, for a body that parses but makes no sense.
+    void Reject(std::string_view reason) const;
+
+    /// The record that was posted, which tells the row or result that this reply is about.
+    template <class Record>
+    Record Request() const {
+        Result<Record> record = ReadJson<Record>(RequestBody());
+        return record ? std::move(*record) : Record{};
+    }
+
+    bool Answers(const ServiceCall& call) const;
+
+    /// The `message` of a refusal's body; "" when there is none.
+    std::string ServerText() const;
+    /// The body without secrets and of bounded length. Never log `body` itself.
+    std::string BodyForLog() const;
+
+private:
+    std::string_view RequestBody() const;
+
+    std::shared_ptr<CallState> _call;
+};
+
+}  // namespace Solitaire::GameScripts

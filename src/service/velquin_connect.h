@@ -1,0 +1,184 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "service/client_routes.h"
+#include "service/service_call.h"
+#include "toolkit/mono_singleton_generic.h"
+
+namespace Solitaire::GameScripts {
+
+class MatchPlayer;
+struct Endpoint;
+struct Traffic;
+
+/// The game's only link to the Velquin service, kept alive across scenes: it authenticates the device, sends every
+/// request and hands each reply to its route. No request method waits, and `url` is always a path below the API's base.
+class VelquinConnect : public MonoSingletonGeneric<VelquinConnect>, public ClientRecords {
+public:
+    struct Settings {
+        /// Ends in "/v2/". Without one nothing is sent and every call fails.
+        std::string apiUrl;
+        std::string clientCredential;
+        std::string accountSite;
+    };
+
+    explicit VelquinConnect(Settings settings = {});
+    ~VelquinConnect() override;
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+
+    static MatchPlayer* MPlayer();
+    void CheckNetwork();
+
+    /// The access gates, tested in this order. A closed gate opens its slide, so they are for the player's own
+    /// actions; a load that a screen starts by itself reads `isAMember` and listens to `OnMembershipChanged`.
+    bool IsRegisteredAccount();
+    bool IsLocationEnabled();
+    bool IsLocationAllowed();
+    bool PassesAllGates() { return IsRegisteredAccount() && IsLocationEnabled() && IsLocationAllowed(); }
+
+    void ShowLoginScreen();
+    void ShowMainScreen();
+    void SignedIn() { signedIn = true; }
+    void SignedOut() { signedIn = false; }
+
+    /// Opens the account site's deposit page in the browser.
+    void DepositMoney();
+    std::string InviteLinkFor(std::string_view userLink) const;
+
+    /// The token of this run, else the stored one, else "".
+    std::string GETAuthToken();
+    void UserTokenSet(std::string authToken, std::string refreshToken);
+    /// Asks for a new token, as soon as the back-off allows and unless one is on its way. Ends a frame later.
+    Routine StartDeviceAuthentication();
+    Routine RefreshBearerTokenIfExpired(ServiceReply reply);
+    /// What must never reach the log.
+    std::vector<std::string> Secrets() const;
+
+    // The account. These replies go to the player state and the login panel, whichever scene is loaded by then.
+    ServiceCall StartAuthentication(const std::string& loginUser, const std::string& password);
+    ServiceCall StartUnlinkDevice();
+    ServiceCall GetUsername();
+    ServiceCall GetCoins();
+    ServiceCall GetInviteLink();
+
+    // Finding and listing matches.
+    ServiceCall GetFreeOrPaidGame(const std::string& url);
+    ServiceCall GetNewTournamentGame();
+    ServiceCall GetNewBeatTheScoreGame();
+    ServiceCall GetTournamentData(const std::string& url);
+    ServiceCall GetBeatTheScoreData(const std::string& url);
+    ServiceCall GetGameHistory(int page);
+    ServiceCall GETLeaderBoardHistory(const std::string& tournamentID);
+
+    // These two reach the service one at a time in the order made, also after the table has gone. A body without a
+    // match id is not sent.
+    ServiceCall PostScoreData(const std::string& url, const std::string& jsonStr);
+    ServiceCall EndGamePost(const std::string& url, const std::string& jsonStr);
+
+    // The service's older way to play, about the game that `GetNewGame` found.
+    ServiceCall GetNewGame();
+    ServiceCall DBSetScore();
+    ServiceCall FinishGameDB();
+
+    // Profile, shop and notifications. A `callback` gets refusals too.
+    ServiceCall ChangeUserInfo(const std::string& jsonStr, ReplyCallback callback);
+    ServiceCall UpdatePlayWithFriendsOnly(const std::string& jsonStr, ReplyCallback callback);
+    ServiceCall GetMyAccountData(const std::string& url);
+    /// The reply, or the refusal, goes to the subscriptions of `caller` to `OnGetDataRequestFinished` and no others.
+    ServiceCall GetData(Ref<Component> caller, const std::string& url);
+    ServiceCall GetGameNotifications();
+    ServiceCall PostGameNotificationShown(const std::string& jsonStr);
+    ServiceCall PostGameNotificationShownAll(const std::string& jsonStr);
+    ServiceCall GetGameResult(const std::string& url, const std::string& jsonStr);
+
+    // Friends, challenges and tasks.
+    ServiceCall GetAllFriendsData(const std::string& url);
+    /// Fetches the requests that the player has received; it is `AddFriend` that sends one.
+    ServiceCall SendFriendRequest(const std::string& url);
+    ServiceCall GetSentRequestsData(const std::string& url);
+    ServiceCall PostAcceptOrDenyRequest(const std::string& url, const std::string& jsonStr);
+    ServiceCall RemoveFriend(const std::string& url, const std::string& jsonStr);
+    /// Shows a guest the login slide instead.
+    ServiceCall AddFriend(const std::string& url, const std::string& jsonStr);
+    ServiceCall PostChallengeFriendData(const std::string& url, const std::string& jsonStr);
+    ServiceCall PostAcceptChallengeData(const std::string& url, const std::string& jsonStr);
+    ServiceCall PostRejectChallengeData(const std::string& url, const std::string& jsonStr);
+    ServiceCall GetAllChallenges(const std::string& url, const std::string& jsonStr);
+    ServiceCall GetFriendJostraData(const std::string& url, const std::string& jsonStr);
+    ServiceCall GetTasksData(const std::string& url);
+    ServiceCall GetCompletedTasksData(const std::string& completedTasksUrl);
+
+    Event<const ServiceReply&> OnGetDataRequestFinished;
+    Event<const ServiceReply&> OnPostDataRequestFinished;
+    Event<const ServiceReply&> OnGetResultRequestSuccess;
+    Event<const std::string&> OnGetUserName;
+    /// True when a member's token arrives, at the start or after a link; false at a logout.
+    Event<bool> OnMembershipChanged;
+    /// The tokens and the player state have been cleared; screens drop what they show of the account.
+    Event<> OnLoggedOut;
+    /// The first token of the run, and the first after a link or a logout, has arrived: the time to load what guests
+    /// may see too. Calls made for the account before it have failed with `NoReply` or will.
+    Event<> OnAccountChanged;
+
+    ClientRoutes routes;
+    Ref<SceneObject> NoInternetPanel;
+    bool signedIn = false;
+    bool isAMember = false;
+    bool isGeoEnabled = false;
+    bool isLocationAllowed = false;
+
+private:
+    using Call = std::shared_ptr<CallState>;
+
+    ServiceCall Send(Endpoint endpoint);
+    void Transmit(const Call& call);
+    void TransmitNextPost();
+    void Complete(const Call& call, const HttpResult& result);
+    void Conclude(const Call& call, const HttpResult& result);
+    void HandleReply(CallState& call, const ServiceReply& reply);
+    void HandleSilence(const CallState& call, const HttpResult& result);
+    bool IsWanted(const CallState& call) const;
+
+    void ScheduleAuthentication();
+    void SendAuthentication();
+    void OnDeviceAuthenticationRequestFinished(int accountEpoch, const HttpResult& result);
+    void AdoptTokens(const AuthData& tokens);
+    void AuthenticationFailed();
+    void JudgeToken(const CallState& failedCall);
+    void AuthenticateAsNewAccount();
+    std::string DeviceBody() const;
+
+    void OnAuthRequestFinished(const ServiceReply& reply);
+    void OnDeviceUnlinkRequestFinished(const ServiceReply& reply);
+    void ShowRefusal(const ServiceReply& reply);
+    void ShowDeviceRefusal(const ServiceReply& reply);
+    void OnGetUsernameRequestFinished(const ServiceReply& reply);
+    void OnGetCoinsRequestFinished(const ServiceReply& reply);
+    void OnGetShareLinkFinished(const ServiceReply& reply);
+    void OnGetGameHistory(const ServiceReply& reply);
+    void OnGetLeaderboardHistory(const ServiceReply& reply);
+    void OnGetNewTournamentGameRequestFinished(const ServiceReply& reply);
+    void OnGetNewBeatTheScoreGameRequestFinished(const ServiceReply& reply);
+    void OnEndGamePostRequestFinished(const std::string& matchId, const ServiceReply& reply);
+    void OnGetNewGameRequestFinished(const ServiceReply& reply);
+    void OnGameResultRequestFinished(const ServiceReply& reply);
+    void OnGetGameNotifications(const ServiceReply& reply);
+
+    std::string _serverUrl;
+    std::string _baseAuthToken;
+    std::string _accountSite;
+    std::string _authToken;
+    std::string _refreshToken;
+    std::string _matchId;
+    std::string _tournamentId;
+    std::string _vQusername;
+    std::unique_ptr<Traffic> _traffic;
+};
+
+}  // namespace Solitaire::GameScripts
