@@ -1,0 +1,38 @@
+#pragma once
+
+#include "service/service_call.h"
+#include "toolkit/mono_singleton_generic.h"
+
+namespace Solitaire {
+
+/// Allows one match request at a time: from the request until it fails, is turned down, or the lobby gives way to the
+/// table. While money is at stake the lobby takes no input and keeps the back key, so that the match cannot be dropped.
+///
+///     if (MatchGuard::Get().IsBusy() || !client.PassesAllGates()) return;
+///     MatchGuard::Get().Hold(client.PostAcceptChallengeData(url, body));
+///
+/// The reply goes to `FindGameController::ReadMatch`, which lets go when it brings no match.
+class MatchGuard : public MonoSingletonGeneric<MatchGuard> {
+public:
+    enum class Stake { Free, Paid };
+
+    /// The lobby's guard, which must exist.
+    static MatchGuard& Get() { return *Ref(Instance()); }
+
+    /// Also while a scene is loading, as a match found then would have no table.
+    bool IsBusy() const;
+    bool IsHoldingPaidMatch() const { return _held && _stake == Stake::Paid; }
+
+    /// Takes over the call's `OnFailure`, and passes it on to `onFailure` after letting go.
+    void Hold(GameScripts::ServiceCall call, Action onFailure = {}, Stake stake = Stake::Paid);
+    void Release();
+
+    /// Whether `IsHoldingPaidMatch`, after each `Hold` and `Release`.
+    Event<bool> OnPaidMatchChanged;
+
+private:
+    bool _held = false;
+    Stake _stake = Stake::Free;
+};
+
+}  // namespace Solitaire
