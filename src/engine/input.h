@@ -44,17 +44,22 @@ public:
 private:
     friend class Engine;
 
+    struct Queued {
+        std::function<void()> handle;
+        bool isMove = false;
+    };
+
     void Dispatch();
     void HandleDown(Vec2 point);
     void HandleMove(Vec2 point);
     void HandleUp(Vec2 point);
     void HandleKey(Key key);
     void DropDeafTargets();
-    /// The listening targets at a point: the one hit, then those around it.
+    /// The listening targets on the object at a point, then those above it in the tree.
     std::vector<InputTarget*> TargetsAt(Vec2 point) const;
 
     SceneObject& _stage;
-    std::vector<std::function<void()>> _queue;
+    std::vector<Queued> _queue;
     std::vector<Key> _keysDown;
     int _touchCount = 0;
     PointerEvent _pointer;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/routine.h"
@@ -16,7 +15,7 @@ public:
     /// Starts or stops whatever in the subtree has become active or inactive.
     void Refresh(SceneObject& root);
     void Refresh(Component& component);
-    void StartAsRoot(SceneObject& stage);
+    static void StartAsRoot(SceneObject& stage);
 
     void RunFirstFrames();
     void Tick(void (Component::*step)());
@@ -33,10 +32,9 @@ private:
     static void Propagate(SceneObject& object, bool parentActive, Components& changed);
     static void SortByStartOrder(Components& components);
     void Settle(Components components);
-    void Create(Component& component);
     void UpdateLive(Component& component);
-    void Retire(Component& component);
-    void Retire(SceneObject& object);
+    static void Retire(Component& component);
+    static void Retire(SceneObject& object);
 
     Components _awaitingFirstFrame;
     Components _ticking;

@@ -25,7 +25,7 @@ public:
     void OnCancelDrag() override;
     bool OnWheel(float notches) override;
     void OnEnabled() override { Settle(); }
-    void Arrange() override { Settle(); }
+    void Arrange() override;
 
     /// A child that hangs from the top edge by its own top edge.
     Ref<SceneObject> content;
@@ -40,6 +40,7 @@ private:
     float _velocity = 0;
     bool _dragging = false;
     float _lastPointerY = 0;
+    double _lastDragTime = 0;
     /// Where the drag would have taken the content if the ends did not resist.
     float _pulledOffset = 0;
     RoutineHandle _coasting;

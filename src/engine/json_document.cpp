@@ -1,0 +1,141 @@
+#include "engine/json_document.h"
+
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+namespace Solitaire {
+namespace {
+
+constexpr int kMaxDepth = 64;
+
+/// Checked beforehand, since the parser would spend memory on every level before anything could refuse it.
+bool IsNestedTooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            inString = !inString;
+        } else if (inString) {
+            if (c == '\\') ++i;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool JsonView::IsNull() const {
+    return !_value || _value->is_null();
+}
+
+bool JsonView::IsObject() const {
+    return _value && _value->is_object();
+}
+
+bool JsonView::IsArray() const {
+    return _value && _value->is_array();
+}
+
+bool JsonView::Has(std::string_view key) const {
+    return (*this)[key]._value != nullptr;
+}
+
+std::vector<std::string> JsonView::Keys() const {
+    std::vector<std::string> keys;
+    if (!IsObject()) return keys;
+    for (const auto& member : _value->items()) keys.push_back(member.key());
+    return keys;
+}
+
+JsonView JsonView::operator[](std::string_view key) const {
+    if (!IsObject()) return JsonView();
+    const auto member = _value->find(key);
+    return JsonView(member == _value->end() ? nullptr : &*member);
+}
+
+std::size_t JsonView::Size() const {
+    return IsArray() ? _value->size() : 0;
+}
+
+JsonView JsonView::At(std::size_t index) const {
+    return JsonView(index < Size() ? &(*_value)[index] : nullptr);
+}
+
+std::optional<bool> JsonView::AsBool() const {
+    if (!_value || !_value->is_boolean()) return {};
+    return _value->get<bool>();
+}
+
+std::optional<std::int64_t> JsonView::AsInteger() const {
+    if (!_value || !_value->is_number_integer()) return {};
+    constexpr std::uint64_t kLargest = std::numeric_limits<std::int64_t>::max();
+    if (_value->is_number_unsigned() && _value->get<std::uint64_t>() > kLargest) return {};
+    return _value->get<std::int64_t>();
+}
+
+std::optional<double> JsonView::AsNumber() const {
+    if (!_value || !_value->is_number()) return {};
+    return _value->get<double>();
+}
+
+std::optional<std::string> JsonView::AsString() const {
+    if (!_value || !_value->is_string()) return {};
+    return _value->get<std::string>();
+}
+
+Result<JsonDocument> JsonDocument::Parse(std::string_view text) {
+    if (IsNestedTooDeep(text)) return Failure{"JSON nested too deep"};
+    JsonDocument document;
+    document._root = std::make_shared<nlohmann::json>(nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false));
+    if (document._root->is_discarded()) return Failure{"Malformed JSON"};
+    return document;
+}
+
+void JsonSlot::Set(bool value) {
+    *_value = value;
+}
+
+void JsonSlot::Set(std::int64_t value) {
+    *_value = value;
+}
+
+void JsonSlot::Set(double value) {
+    *_value = value;
+}
+
+void JsonSlot::Set(std::string_view value) {
+    *_value = value;
+}
+
+void JsonSlot::MakeArray(std::size_t capacity) {
+    *_value = nlohmann::ordered_json::value_t::array;
+    _value->get_ref<nlohmann::ordered_json::array_t&>().reserve(capacity);
+}
+
+JsonSlot JsonSlot::Append() {
+    return JsonSlot(_value->emplace_back());
+}
+
+void JsonSlot::MakeObject(std::size_t capacity) {
+    *_value = nlohmann::ordered_json::value_t::object;
+    // An ordered object copies all its members, however deep, whenever it has to grow.
+    _value->get_ref<nlohmann::ordered_json::object_t&>().reserve(capacity);
+}
+
+JsonSlot JsonSlot::Add(std::string_view key) {
+    return JsonSlot(_value->get_ref<nlohmann::ordered_json::object_t&>().emplace_back(key, nullptr).second);
+}
+
+JsonBuilder::JsonBuilder() : _root(std::make_shared<nlohmann::ordered_json>()) {}
+
+std::string JsonBuilder::Text() const {
+    return _root->dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+}  // namespace Solitaire

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Solitaire::Testing {
+
+/// Takes the place of the log for as long as it lives.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+
+    /// The bare messages, a line each.
+    std::string Text() const;
+    int Count(std::string_view part) const;
+    bool Contains(std::string_view part) const { return Count(part) > 0; }
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+}  // namespace Solitaire::Testing
