@@ -29,8 +29,13 @@ void Painter::PaintObject(const SceneObject& object) const {
 }
 
 void Painter::Draw(Shape shape, const Rect& rect, Color color, float degrees) const {
-    DrawCommand command{std::move(shape), _transform.Apply(rect.Center()), rect.Size(), _transform.scale,
-                        _transform.degrees + degrees, color * _tint, _clip};
+    DrawCommand command{std::move(shape),
+                        _transform.Apply(rect.Center()),
+                        rect.Size(),
+                        _transform.scale,
+                        _transform.degrees + degrees,
+                        color * _tint,
+                        _clip};
     if (command.color.a > 0 && !rect.IsEmpty() && !command.Bounds().IsEmpty()) _list->push_back(std::move(command));
 }
 

@@ -30,8 +30,8 @@ struct RunningRoutine {
 void Wait::Suspend(RunningRoutine& running, std::coroutine_handle<> routine) const {
     const Engine& engine = Engine::Current();
     // Counting from when the last wait was due, not from the frame that noticed it, keeps a ticking clock true.
-    const double start = running.waitingFor == Kind::Seconds ? std::max(running.due, engine.Time() - engine.DeltaTime())
-                                                             : engine.Time();
+    const double start =
+        running.waitingFor == Kind::Seconds ? std::max(running.due, engine.Time() - engine.DeltaTime()) : engine.Time();
     running.resumeAt = routine;
     running.waitingFor = kind;
     running.waitingSinceFrame = engine.FrameCount();

@@ -57,7 +57,7 @@ std::string SceneManager::ActiveName() const {
 }
 
 SceneObject& SceneManager::ActiveRoot() const {
-    return _loaded->Children().empty() ? *_loaded : *_loaded->Children().front();
+    return _activeIndex < 0 || _loaded->Children().empty() ? *_loaded : *_loaded->Children().front();
 }
 
 void SceneManager::KeepAlive(SceneObject& object) {

@@ -25,8 +25,8 @@ std::size_t FittingLength(std::string_view text, float width, const Font& font) 
     if (text.size() <= kMaxLineBytes && Measure(text, font) <= width) return text.size();
     std::vector<std::size_t> ends;
     for (std::size_t end = 0; end < std::min(text.size(), kMaxLineBytes);) ends.push_back(end = Utf8::Next(text, end));
-    const auto tooLong =
-        std::ranges::partition_point(ends, [&](std::size_t end) { return Measure(text.substr(0, end), font) <= width; });
+    const auto tooLong = std::ranges::partition_point(
+        ends, [&](std::size_t end) { return Measure(text.substr(0, end), font) <= width; });
     return tooLong == ends.begin() ? 0 : *std::prev(tooLong);
 }
 
