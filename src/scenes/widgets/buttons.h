@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/ui/button.h"
+#include "scenes/widgets/basics.h"
+
+/// `name` is the control's unique kebab-case name. A button's label is the `Text` of its first child.
+namespace Solitaire::Scenes {
+
+/// Makes a button of any object, with the click sound.
+Node Tappable(const Node& node, std::string name, Action action = {});
+
+/// The gold action; one to a screen.
+Node PrimaryButton(std::string name, std::string label, Action action = {});
+/// An outline.
+Node QuietButton(std::string name, std::string label, Action action = {});
+/// A veil of white, for use on felt or on a panel.
+Node SoftButton(std::string name, std::string label, Action action = {});
+/// Words alone.
+Node TextButton(std::string name, std::string label, Action action = {}, Color color = Theme::kAction);
+Node IconButton(std::string name, std::string_view icon, Action action = {}, Color color = Theme::kText);
+/// An icon above a word, on nothing; `Filled` or `Outlined` makes a tile of it.
+Node IconLabelButton(std::string name, std::string_view icon, std::string label, Action action = {},
+                     Color iconColor = Theme::kText);
+/// A line of a menu: an icon, words and an arrow.
+Node MenuButton(std::string name, std::string_view icon, std::string label, Action action = {});
+
+/// One of a `TabBar`. Add the screen's `TabButton` to it, which shows its selected picture.
+Node TabHead(std::string name, std::string label);
+Node TabBar(const Nodes& heads);
+
+}  // namespace Solitaire::Scenes
