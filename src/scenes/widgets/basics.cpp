@@ -45,7 +45,8 @@ Node Outlined(const Node& node, Color color, float radius) {
 Node Gilded(const Node& node, float radius) {
     constexpr Color kTop = Color::Hex(0xFFD470);
     constexpr Color kBottom = Color::Hex(0xEFAE2E);
-    node.Add<Image>(Sprite::Solid(), kTop, radius).SetShade({kBottom.r / kTop.r, kBottom.g / kTop.g, kBottom.b / kTop.b});
+    node.Add<Image>(Sprite::Solid(), kTop, radius)
+        .SetShade({kBottom.r / kTop.r, kBottom.g / kTop.g, kBottom.b / kTop.b});
     return node;
 }
 
@@ -117,8 +118,9 @@ Node ProgressBar(float height, Color track) {
 }
 
 Node EmptyState(std::string_view icon, std::string title, std::string hint) {
-    return Column({Icon(icon, kMuted, 192), Label(std::move(title), kHeading.Centered().Lines(2)), Body(std::move(hint))},
-                  kGap / 2)
+    return Column(
+               {Icon(icon, kMuted, 192), Label(std::move(title), kHeading.Centered().Lines(2)), Body(std::move(hint))},
+               kGap / 2)
         .Padding(Insets::Symmetric(kPadding, 2 * kPadding));
 }
 

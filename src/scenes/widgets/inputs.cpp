@@ -10,11 +10,14 @@ using namespace Theme;
 Node TextField(std::string name, std::string placeholder) {
     const Node field = Outlined(Box(kBackground, kRadius), kLine).Named(std::move(name)).Height(kButtonHeight);
     auto& input = field.Add<InputField>();
-    return field.Child(Node().Fill(Insets::Symmetric(kPadding, 0)).Clipped().Children({
-        Label(std::move(placeholder), kBody.Sized(84)).Fill().As(input.placeholder),
-        Label("", kBody.Sized(84).Colored(kText)).At(Anchor::Left).As(input.label),
-        Box(kAction).Size(8, 112).At(Anchor::Left).Inactive().As(input.caret),
-    }));
+    return field.Child(Node()
+                           .Fill(Insets::Symmetric(kPadding, 0))
+                           .Clipped()
+                           .Children({
+                               Label(std::move(placeholder), kBody.Sized(84)).Fill().As(input.placeholder),
+                               Label("", kBody.Sized(84).Colored(kText)).At(Anchor::Left).As(input.label),
+                               Box(kAction).Size(8, 112).At(Anchor::Left).Inactive().As(input.caret),
+                           }));
 }
 
 Node PasswordField(std::string name, std::string placeholder) {
@@ -58,10 +61,12 @@ Node ValueSlider(std::string name) {
     constexpr float kTrack = 24;
     const Node control = Node(std::move(name)).Height(kTouch);
     auto& slider = control.Add<Slider>();
-    return control.Child(Box(kLine, kRound).Fill(Insets::Symmetric(kHandle / 2, (kTouch - kTrack) / 2)).Children({
-        Box(kGood, kRound).Fill().As(slider.fill),
-        Box(kText, kRound).Size(kHandle, kHandle).As(slider.handle),
-    }));
+    return control.Child(Box(kLine, kRound)
+                             .Fill(Insets::Symmetric(kHandle / 2, (kTouch - kTrack) / 2))
+                             .Children({
+                                 Box(kGood, kRound).Fill().As(slider.fill),
+                                 Box(kText, kRound).Size(kHandle, kHandle).As(slider.handle),
+                             }));
 }
 
 Node DropdownList(const std::string& name, std::vector<std::string> options) {

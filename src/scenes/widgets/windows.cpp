@@ -37,7 +37,8 @@ Node Page(const Node& header, const Node& content) {
 Node Animated(const Node& window, const Node& moving) {
     constexpr float kSeconds = 0.2f;
     constexpr float kRise = 80;
-    const auto pose = [part = Ref(&moving.Object()), rest = moving->AnchoredPosition()](SceneObject& object, float moment) {
+    const auto pose = [part = Ref(&moving.Object()), rest = moving->AnchoredPosition()](SceneObject& object,
+                                                                                        float moment) {
         const float shown = GameUtils::Ease(GameUtils::EaseAnim::EaseOutCubic, moment);
         object.SetOpacity(shown);
         part->SetAnchoredPosition(rest - Vec2(0, kRise * (1 - shown)));
