@@ -33,6 +33,13 @@ public:
         for (const Handler& handler : handlers) (*handler)(args...);
     }
 
+    /// Calls only the subscriptions of `receiver`.
+    void RaiseFor(const Referable& receiver, Args... args) const {
+        std::vector<Handler> handlers = _handlers;
+        std::erase_if(handlers, [&](const Handler& handler) { return !handler->BelongsTo(receiver); });
+        for (const Handler& handler : handlers) (*handler)(args...);
+    }
+
 private:
     using Handler = std::shared_ptr<Callback<Args...>>;
 

@@ -108,10 +108,12 @@ bool Input::IsListening(const InputTarget& target) {
 void Input::Dispatch() {
     _keysDown.clear();
     DropDeafTargets();
+    _dispatching = true;
     for (const Queued& queued : std::exchange(_queue, {})) {
         queued.handle();
         DropDeafTargets();
     }
+    _dispatching = false;
 }
 
 void Input::DropDeafTargets() {

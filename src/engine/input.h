@@ -26,6 +26,8 @@ public:
     /// False for a key that went to the holder of the keyboard.
     bool WentDownThisFrame(Key key) const;
     int TouchCount() const { return _touchCount; }
+    /// Whether the code now running was set off by the player's pointer or keys.
+    bool IsDispatching() const { return _dispatching; }
 
     /// Ends the press or drag in progress without a click or a drop.
     void CancelPointer();
@@ -62,6 +64,7 @@ private:
     std::vector<Queued> _queue;
     std::vector<Key> _keysDown;
     int _touchCount = 0;
+    bool _dispatching = false;
     PointerEvent _pointer;
     Ref<InputTarget> _pressed, _dragCandidate, _dragged, _keyboardHolder;
 };

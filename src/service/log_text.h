@@ -10,4 +10,8 @@ namespace Solitaire::GameScripts {
 /// the values of keys such as "token" and "password" masked.
 std::string ForLog(std::string_view text, std::vector<std::string> moreSecrets = {});
 
+constexpr std::string_view TrueOrFalse(bool value) {
+    return value ? "True" : "False";
+}
+
 }  // namespace Solitaire::GameScripts

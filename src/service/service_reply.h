@@ -43,7 +43,9 @@ public:
     /// The `message` of a refusal's body; "" when there is none.
     std::string ServerText() const;
     /// The body without secrets and of bounded length. Never log `body` itself.
-    std::string BodyForLog() const;
+    std::string BodyForLog() const { return ForLog(body); }
+    /// The same for a piece of the body.
+    std::string ForLog(std::string_view text) const;
 
 private:
     std::string_view RequestBody() const;

@@ -122,8 +122,7 @@ public:
     Event<bool> OnMembershipChanged;
     /// The tokens and the player state have been cleared; screens drop what they show of the account.
     Event<> OnLoggedOut;
-    /// The first token of the run, and the first after a link or a logout, has arrived: the time to load what guests
-    /// may see too. Calls made for the account before it have failed with `NoReply` or will.
+    /// The first token after a link or a logout has arrived. Calls made before that link or logout fail with `NoReply`.
     Event<> OnAccountChanged;
 
     ClientRoutes routes;
@@ -137,19 +136,25 @@ private:
     using Call = std::shared_ptr<CallState>;
 
     ServiceCall Send(Endpoint endpoint);
+    /// Sends the call, or holds it while the token is for an account that the device has left.
     void Transmit(const Call& call);
     void TransmitNextPost();
     void Complete(const Call& call, const HttpResult& result);
     void Conclude(const Call& call, const HttpResult& result);
-    void HandleReply(CallState& call, const ServiceReply& reply);
-    void HandleSilence(const CallState& call, const HttpResult& result);
+    void HandleReply(CallState& call, const ServiceReply& reply, bool wanted);
+    void HandleSilence(const CallState& call, const HttpResult& result, bool wanted);
+    /// False once it is cancelled, its scene has gone or the device has changed accounts.
     bool IsWanted(const CallState& call) const;
+    /// Sends a refused or held call, unless it could now only charge for something that nobody waits for.
+    void Resume(const Call& call);
+    void GoHomeIfOutageBegins();
 
     void ScheduleAuthentication();
     void SendAuthentication();
     void OnDeviceAuthenticationRequestFinished(int accountEpoch, const HttpResult& result);
     void AdoptTokens(const AuthData& tokens);
     void AuthenticationFailed();
+    /// Sets the back-off by how long the token served before this call failed.
     void JudgeToken(const CallState& failedCall);
     void AuthenticateAsNewAccount();
     std::string DeviceBody() const;

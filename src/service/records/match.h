@@ -13,6 +13,10 @@ inline constexpr std::string_view kNoCoins = "nocoins";
 inline constexpr std::string_view kNoGames = "nogames";
 inline constexpr std::string_view kNoTournament = "notournament";
 
+constexpr bool IsSentinel(std::string_view id) {
+    return id == kNoCoins || id == kNoGames || id == kNoTournament;
+}
+
 /// The reply to a match search, a challenge and an accepted challenge. `opponent_name` may hold several names joined
 /// by ',', and `play_id` is the deal string.
 struct VqFindGame {

@@ -1,0 +1,151 @@
+#include "service/endpoint.h"
+#include "service/log_text.h"
+#include "service/match_player.h"
+#include "service/match_post_queue.h"
+#include "service/velquin_connect.h"
+
+namespace Solitaire::GameScripts {
+
+ServiceCall VelquinConnect::GetFreeOrPaidGame(const std::string& url) {
+    return Send({.path = url, .receiver = routes.freeOrPaidGame});
+}
+
+ServiceCall VelquinConnect::GetTournamentData(const std::string& url) {
+    return Send({.path = url, .receiver = routes.tournamentState});
+}
+
+ServiceCall VelquinConnect::GetBeatTheScoreData(const std::string& url) {
+    return Send({.path = url,
+                 .receiver = routes.beatTheScoreState,
+                 .onRefusal = Bind(this, [this](const ServiceReply&) { routes.noBeatTheScore(); })});
+}
+
+ServiceCall VelquinConnect::GetNewTournamentGame() {
+    return Send({.path = "vqtournament/game/find",
+                 .logs = Logs::Url,
+                 .variant = kHomeOnGiveUp,
+                 .receiver = Bind(this, &VelquinConnect::OnGetNewTournamentGameRequestFinished)});
+}
+
+void VelquinConnect::OnGetNewTournamentGameRequestFinished(const ServiceReply& reply) {
+    const auto game = reply.Read<VqTournamentGame>();
+    if (!game) return;
+    if (game->tournamentId.empty()) return reply.Reject("no tournament id");
+    Log::Info("{}", ForLog(game->tournamentId));
+    _matchId = game->tournamentId;
+    if (MatchPlayer* player = MPlayer()) player->SetTournamentMatchData(_matchId, game->gameName, game->playId);
+}
+
+ServiceCall VelquinConnect::GetNewBeatTheScoreGame() {
+    return Send({.path = "vqtournament/beatthescore/game/find",
+                 .logs = Logs::Url,
+                 .variant = kHomeOnGiveUp,
+                 .receiver = Bind(this, &VelquinConnect::OnGetNewBeatTheScoreGameRequestFinished)});
+}
+
+void VelquinConnect::OnGetNewBeatTheScoreGameRequestFinished(const ServiceReply& reply) {
+    const auto game = reply.Read<VqBeatTheScoreGame>();
+    if (!game) return;
+    if (game->game_id.empty()) return reply.Reject("no game id");
+    routes.beatTheScoreGame(*game);
+    Log::Info("{}", ForLog(game->play_id));
+    _matchId = game->game_id;
+    _tournamentId = game->tournament_id;
+}
+
+ServiceCall VelquinConnect::GetGameHistory(int page) {
+    return Send({.method = HttpMethod::Post,
+                 .path = "game/history",
+                 .contentType = ContentType::Json,
+                 .body = WriteJson(GUI::VqHistoryPage{page}),
+                 .logs = Logs::BodyThenUrl,
+                 .variant = kHomeOnGiveUp,
+                 .receiver = Bind(this, &VelquinConnect::OnGetGameHistory)});
+}
+
+void VelquinConnect::OnGetGameHistory(const ServiceReply& reply) {
+    if (const auto page = reply.Read<VQHistoryPageData>()) routes.historyPage(page->game);
+}
+
+ServiceCall VelquinConnect::GETLeaderBoardHistory(const std::string& tournamentID) {
+    return Send({.method = HttpMethod::Post,
+                 .path = "vqtournament/game/leaderboard",
+                 .contentType = ContentType::Json,
+                 .body = WriteJson(VqLeaderboardPage{tournamentID}),
+                 .logs = Logs::BodyThenUrl,
+                 .variant = kHomeOnGiveUp,
+                 .receiver = Bind(this, &VelquinConnect::OnGetLeaderboardHistory)});
+}
+
+void VelquinConnect::OnGetLeaderboardHistory(const ServiceReply& reply) {
+    if (const auto board = reply.Read<VqLeaderboardPageData>()) routes.leaderboard(board->player);
+}
+
+ServiceCall VelquinConnect::PostScoreData(const std::string& url, const std::string& jsonStr) {
+    if (MatchIdOf(jsonStr).empty()) return {};
+    Log::Info("PostScoreData");
+    return Send(
+        {.method = HttpMethod::Post, .path = url, .body = jsonStr, .logs = Logs::UrlThenBody, .variant = kMatchScore});
+}
+
+ServiceCall VelquinConnect::EndGamePost(const std::string& url, const std::string& jsonStr) {
+    const std::string matchId = MatchIdOf(jsonStr);
+    if (matchId.empty()) return {};
+    Log::Info("EndGamePost");
+    return Send({.method = HttpMethod::Post,
+                 .path = url,
+                 .body = jsonStr,
+                 .logs = Logs::UrlThenBody,
+                 .variant = kMatchResult,
+                 .receiver = Bind(this, &VelquinConnect::OnEndGamePostRequestFinished, matchId)});
+}
+
+void VelquinConnect::OnEndGamePostRequestFinished(const std::string& matchId, const ServiceReply& reply) {
+    const MatchPlayer* player = MPlayer();
+    if (player && player->_matchId == matchId) routes.matchResult(reply);
+}
+
+ServiceCall VelquinConnect::GetNewGame() {
+    return Send({.path = "game/find",
+                 .logs = Logs::Url,
+                 .variant = kHomeOnGiveUp | kOutlivesScene,
+                 .receiver = Bind(this, &VelquinConnect::OnGetNewGameRequestFinished)});
+}
+
+void VelquinConnect::OnGetNewGameRequestFinished(const ServiceReply& reply) {
+    const auto game = reply.Read<VqGame>();
+    if (!game) return;
+    Log::Info("{}", ForLog(game->gameID));
+    _matchId = game->gameID;
+}
+
+ServiceCall VelquinConnect::DBSetScore() {
+    if (_matchId.empty()) return {};
+    return Send({.method = HttpMethod::Post,
+                 .path = "game/score",
+                 .contentType = ContentType::Json,
+                 .body = WriteJson(VqGameScore{_matchId, 0}),
+                 .logs = Logs::Body,
+                 .variant = kMatchScore | kOutlivesScene,
+                 .receiver = Bind(this, [](const ServiceReply&) { Log::Info("score set: "); })});
+}
+
+ServiceCall VelquinConnect::FinishGameDB() {
+    if (_matchId.empty()) return {};
+    return Send({.method = HttpMethod::Post,
+                 .path = "game/result",
+                 .contentType = ContentType::Json,
+                 .body = WriteJson(VqGameBase{_matchId}),
+                 .variant = kMatchResult | kOutlivesScene,
+                 .receiver = Bind(this, &VelquinConnect::OnGameResultRequestFinished)});
+}
+
+void VelquinConnect::OnGameResultRequestFinished(const ServiceReply& reply) {
+    const auto result = reply.Read<GUI::VqGameResult>();
+    MatchPlayer* player = MPlayer();
+    if (!result || !player) return;
+    player->SetGameData(result->player_score, result->opponent_name, result->opponent_score, result->opponent_playing);
+    GetCoins();
+}
+
+}  // namespace Solitaire::GameScripts

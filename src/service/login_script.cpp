@@ -1,0 +1,86 @@
+#include "service/login_script.h"
+
+#include "engine/engine.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "service/log_text.h"
+#include "service/match_player.h"
+#include "service/velquin_connect.h"
+
+namespace Solitaire::GameScripts {
+namespace {
+
+VelquinConnect& VQConnect() {
+    return *Ref<VelquinConnect>(VelquinConnect::Instance());
+}
+
+}  // namespace
+
+LoginScript* LoginScript::Find() {
+    for (LoginScript* panel : FindAll<LoginScript>()) {
+        if (panel->Object().Name() == kObjectName) return panel;
+    }
+    return nullptr;
+}
+
+void LoginScript::OnCreate() {
+    passwordInput->masked = true;
+    GetUsername();
+    ShowLoginState();
+    VQConnect().OnMembershipChanged.Subscribe(Bind(this, [this](bool) { ShowLoginState(); }));
+    VQConnect().OnAccountChanged.Subscribe(Bind(this, &LoginScript::ShowLoginState));
+    VQConnect().OnLoggedOut.Subscribe(Bind(this, &LoginScript::ForgetLogin));
+}
+
+void LoginScript::GetUsername() {
+    const MatchPlayer* player = MatchPlayer::Instance();
+    const std::string login = player ? player->GetUserLogin() : "";
+    if (login.empty()) return;
+    Log::Info("GetUserLogin:  username: {}", ForLog(login));
+    emailInput->SetText(login);
+}
+
+void LoginScript::Click() {
+    if (_call.IsPending()) return;
+    ShowResponse("");
+    _call = VQConnect().StartAuthentication(emailInput->GetText(), passwordInput->GetText());
+}
+
+void LoginScript::OnClickLogout() {
+    if (_call.IsPending()) return;
+    ShowResponse("");
+    _call = VQConnect().StartUnlinkDevice();
+}
+
+void LoginScript::LoginLogoutClick() {
+    if (VQConnect().signedIn) {
+        OnClickLogout();
+    } else {
+        VQConnect().ShowLoginScreen();
+    }
+}
+
+void LoginScript::SetLoggedIn() {
+    passwordInput->SetText("");
+    loginOutText->SetText("Logout");
+    VQConnect().ShowMainScreen();
+}
+
+void LoginScript::SetLoggedOut() {
+    loginOutText->SetText("Login");
+}
+
+void LoginScript::ShowResponse(const std::string& resp) {
+    errorText->SetText(resp);
+}
+
+void LoginScript::ShowLoginState() {
+    loginOutText->SetText(VQConnect().signedIn ? "Logout" : "Login");
+}
+
+void LoginScript::ForgetLogin() {
+    SetLoggedOut();
+    emailInput->SetText("");
+}
+
+}  // namespace Solitaire::GameScripts

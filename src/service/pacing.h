@@ -1,0 +1,54 @@
+#pragma once
+
+#include <algorithm>
+
+namespace Solitaire::GameScripts {
+
+/// Spaces out attempts that keep failing: by 1 s, then twice as long each time, up to 30 s. Times are in seconds.
+class BackOff {
+public:
+    void Failed(double when) {
+        _delay = std::clamp(2 * _delay, kShortest, kLongest);
+        _failedAt = when;
+        _nextAttempt = when + _delay;
+    }
+    void Reset() { *this = {}; }
+    /// Cuts this one wait to the shortest.
+    void Hurry() { _nextAttempt = std::min(_nextAttempt, _failedAt + kShortest); }
+    double NextAttempt() const { return _nextAttempt; }
+
+private:
+    static constexpr double kShortest = 1;
+    static constexpr double kLongest = 30;
+
+    double _delay = 0;
+    double _failedAt = 0;
+    double _nextAttempt = 0;
+};
+
+/// Tells an outage's first failure from its later ones. A success alone does not end an outage, since going home makes
+/// calls of its own, and a service that answers only some of them would send the lobby home for ever.
+class OutageWatch {
+public:
+    /// True when this failure begins an outage.
+    bool Failed(double now) {
+        const bool isFirst = !_inOutage || (_succeededSince && now - _failedAt > kCalmSeconds);
+        _inOutage = true;
+        _succeededSince = false;
+        _failedAt = now;
+        return isFirst;
+    }
+    void Succeeded(bool forPlayer) {
+        _succeededSince = true;
+        if (forPlayer) _inOutage = false;
+    }
+
+private:
+    static constexpr double kCalmSeconds = 120;
+
+    bool _inOutage = false;
+    bool _succeededSince = false;
+    double _failedAt = 0;
+};
+
+}  // namespace Solitaire::GameScripts

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/routine.h"
+#include "service/match_post_queue.h"
+#include "service/pacing.h"
+
+namespace Solitaire::GameScripts {
+
+inline constexpr int kUnauthorized = 401;
+inline const std::pair<std::string, std::string> kJsonHeader{"Content-Type", "application/json; charset=UTF-8"};
+
+/// The client's books on what is in flight and what waits.
+struct Traffic {
+    enum class Authentication {
+        Idle,
+        /// Asked for, or the last one failed; it goes out when the back-off allows.
+        Owed,
+        InFlight,
+    };
+
+    Authentication authentication = Authentication::Idle;
+    RoutineHandle authenticationTimer;
+    BackOff backOff;
+    bool lastAuthenticationFailed = false;
+
+    /// Counts the tokens of this run; a stored one is 0.
+    int tokenSerial = 0;
+    double tokenArrivedAt = 0;
+    /// The token has not failed yet, so the back-off does not know what it was worth.
+    bool tokenUnjudged = false;
+    /// Counts links and logouts.
+    int accountEpoch = 0;
+    /// Between a link or a logout and the new account's first token.
+    bool changingAccount = false;
+
+    /// Refused and held calls, oldest first.
+    std::vector<std::shared_ptr<CallState>> awaitingToken;
+    MatchPostQueue matchPosts;
+    OutageWatch outage;
+};
+
+}  // namespace Solitaire::GameScripts

@@ -1,0 +1,101 @@
+#include "service/velquin_connect.h"
+
+#include <cctype>
+
+#include "engine/host/crypto.h"
+#include "engine/host/device.h"
+#include "engine/scene_object.h"
+#include "service/log_text.h"
+#include "service/match_player.h"
+#include "service/traffic.h"
+
+namespace Solitaire::GameScripts {
+namespace {
+
+constexpr float kNetworkCheckSeconds = 5;
+
+std::string PercentEncoded(std::string_view text) {
+    std::string encoded;
+    for (const unsigned char byte : text) {
+        const bool unreserved =
+            (byte < 0x80 && std::isalnum(byte)) || std::string_view("-._~").find(byte) != std::string_view::npos;
+        encoded += unreserved ? std::string(1, byte) : fmt::format("%{:02X}", byte);
+    }
+    return encoded;
+}
+
+}  // namespace
+
+VelquinConnect::VelquinConnect(Settings settings)
+    : _serverUrl(std::move(settings.apiUrl)),
+      _baseAuthToken(std::move(settings.clientCredential)),
+      _accountSite(std::move(settings.accountSite)),
+      _traffic(std::make_unique<Traffic>()) {}
+
+VelquinConnect::~VelquinConnect() = default;
+
+void VelquinConnect::OnCreate() {
+    MonoSingletonGeneric::OnCreate();
+    if (_serverUrl.empty()) Log::Info("No service is configured, so only the offline tables work");
+}
+
+void VelquinConnect::OnFirstFrame() {
+    StartRoutine(StartDeviceAuthentication());
+    InvokeRepeating(kNetworkCheckSeconds, kNetworkCheckSeconds, Bind(this, &VelquinConnect::CheckNetwork));
+}
+
+MatchPlayer* VelquinConnect::MPlayer() {
+    return MatchPlayer::Instance();
+}
+
+void VelquinConnect::CheckNetwork() {
+    if (NoInternetPanel) NoInternetPanel->SetActive(!Host().device.HasInternet());
+}
+
+bool VelquinConnect::IsRegisteredAccount() {
+    if (isAMember) return true;
+    ShowLoginScreen();
+    return false;
+}
+
+bool VelquinConnect::IsLocationEnabled() {
+    Log::Info("isGeoEnabled: {}", TrueOrFalse(isGeoEnabled));
+    if (isGeoEnabled) return true;
+    Log::Info("Showing enable location");
+    routes.showEnableLocation();
+    return false;
+}
+
+bool VelquinConnect::IsLocationAllowed() {
+    Log::Info("IsLocationAllowed: {}", TrueOrFalse(isLocationAllowed));
+    if (isLocationAllowed) return true;
+    Log::Info("Showing location not allowed");
+    routes.showLocationBlocked();
+    return false;
+}
+
+void VelquinConnect::ShowLoginScreen() {
+    Log::Info("Showing Login Screen");
+    signedIn = false;
+    routes.showLogin();
+}
+
+void VelquinConnect::ShowMainScreen() {
+    routes.showHome();
+}
+
+void VelquinConnect::DepositMoney() {
+    const std::string token = GETAuthToken();
+    if (token.empty()) return;
+    Host().device.OpenUrl(_accountSite + "/deposit/" + Host().crypto.EncodeBase64(token) + "/solitaire");
+}
+
+std::string VelquinConnect::InviteLinkFor(std::string_view userLink) const {
+    return _accountSite + "/invite/solitaire/" + PercentEncoded(userLink);
+}
+
+std::vector<std::string> VelquinConnect::Secrets() const {
+    return {_authToken, _refreshToken, _baseAuthToken, Host().device.UniqueIdentifier()};
+}
+
+}  // namespace Solitaire::GameScripts

@@ -1,0 +1,183 @@
+// Device authentication, and the keeping of its tokens.
+
+#include <algorithm>
+
+#include "engine/game_time.h"
+#include "engine/host/crypto.h"
+#include "engine/host/device.h"
+#include "engine/host/settings_store.h"
+#include "service/log_text.h"
+#include "service/match_player.h"
+#include "service/token_payload.h"
+#include "service/traffic.h"
+#include "service/velquin_connect.h"
+
+namespace Solitaire::GameScripts {
+namespace {
+
+using namespace Kestrune::Model::SerializedData;
+using Authentication = Traffic::Authentication;
+
+constexpr std::string_view kAuthTokenSave = "vqsolitaire_authtoken";
+constexpr std::string_view kRefreshTokenSave = "vqsolitaire_refreshtoken";
+
+/// A token that fails a call sent within this many seconds of its arrival counts as a failed authentication.
+constexpr double kTokenTrialSeconds = 10;
+
+/// A line break in a token would let the service write headers of its own into our requests.
+bool FitsInHeader(std::string_view token) {
+    return !token.empty() && std::ranges::none_of(token, [](unsigned char byte) { return byte < ' '; });
+}
+
+void StoreSealed(std::string_view key, std::string_view token) {
+    if (token.empty()) return Host().settings.DeleteKey(key);
+    Host().settings.SetString(key, Host().crypto.Seal(token));
+}
+
+}  // namespace
+
+std::string VelquinConnect::GETAuthToken() {
+    if (_authToken.empty() && Host().settings.HasKey(kAuthTokenSave)) {
+        _authToken = Host().crypto.Unseal(Host().settings.GetString(kAuthTokenSave)).value_or("");
+    }
+    return _authToken;
+}
+
+void VelquinConnect::UserTokenSet(std::string authToken, std::string refreshToken) {
+    _authToken = std::move(authToken);
+    _refreshToken = std::move(refreshToken);
+    StoreSealed(kAuthTokenSave, _authToken);
+    StoreSealed(kRefreshTokenSave, _refreshToken);
+}
+
+Routine VelquinConnect::StartDeviceAuthentication() {
+    if (_traffic->authentication == Authentication::Idle && !_serverUrl.empty()) {
+        _traffic->authentication = Authentication::Owed;
+    }
+    ScheduleAuthentication();
+    co_await NextFrame();
+}
+
+Routine VelquinConnect::RefreshBearerTokenIfExpired(ServiceReply reply) {
+    if (reply.statusCode == kUnauthorized) co_await StartDeviceAuthentication();
+}
+
+void VelquinConnect::AuthenticateAsNewAccount() {
+    ++_traffic->accountEpoch;
+    _traffic->changingAccount = true;
+    _traffic->tokenUnjudged = false;
+    _traffic->backOff.Reset();
+    StartRoutine(StartDeviceAuthentication());
+}
+
+void VelquinConnect::JudgeToken(const CallState& failedCall) {
+    Traffic& traffic = *_traffic;
+    if (std::exchange(traffic.tokenUnjudged, false)) {
+        if (failedCall.sentAt - traffic.tokenArrivedAt < kTokenTrialSeconds) {
+            traffic.backOff.Failed(traffic.tokenArrivedAt);
+        } else {
+            traffic.backOff.Reset();
+        }
+    }
+    if (failedCall.byPlayer && !failedCall.refusedOnce) traffic.backOff.Hurry();
+}
+
+void VelquinConnect::ScheduleAuthentication() {
+    if (_traffic->authentication != Authentication::Owed) return;
+    _traffic->authenticationTimer.Stop();
+    const double wait = _traffic->backOff.NextAttempt() - GameTime::Now();
+    if (wait <= 0) return SendAuthentication();
+    _traffic->authenticationTimer = Invoke(static_cast<float>(wait), Bind(this, &VelquinConnect::SendAuthentication));
+}
+
+std::string VelquinConnect::DeviceBody() const {
+    return WriteJson(DeviceAuth{Host().device.UniqueIdentifier()});
+}
+
+void VelquinConnect::SendAuthentication() {
+    _traffic->authentication = Authentication::InFlight;
+    HttpRequest request{.method = HttpMethod::Post,
+                        .url = _serverUrl + "account/authenticate/device",
+                        .headers = {kJsonHeader, {"Authorization", "Basic " + _baseAuthToken}},
+                        .body = DeviceBody()};
+    Log::Info("{}", request.url);
+    Log::Info("{}", ForLog(*request.body));
+    Host().http.Send(std::move(request),
+                     Bind(this, &VelquinConnect::OnDeviceAuthenticationRequestFinished, _traffic->accountEpoch));
+}
+
+void VelquinConnect::OnDeviceAuthenticationRequestFinished(int accountEpoch, const HttpResult& result) {
+    // A link or a logout has overtaken it, so its token would be for the account before.
+    if (accountEpoch != _traffic->accountEpoch) return SendAuthentication();
+
+    if (!result.reply) {
+        AuthenticationFailed();
+        return GoHomeIfOutageBegins();
+    }
+    const ServiceReply reply(*result.reply);
+    if (!reply.IsSuccess()) {
+        Log::Info("{}", reply.BodyForLog());
+        ShowDeviceRefusal(reply);
+    } else if (const auto tokens = reply.Read<AuthData>()) {
+        if (FitsInHeader(tokens->token)) return AdoptTokens(*tokens);
+        reply.Reject("no usable token");
+    }
+    AuthenticationFailed();
+}
+
+void VelquinConnect::AuthenticationFailed() {
+    Traffic& traffic = *_traffic;
+    traffic.authentication = Authentication::Owed;
+    traffic.lastAuthenticationFailed = true;
+    traffic.tokenUnjudged = false;
+    traffic.backOff.Failed(GameTime::Now());
+    ScheduleAuthentication();
+
+    // A screen should say that its call failed rather than spin; a match's post is worth the wait.
+    for (const Call& call : std::exchange(traffic.awaitingToken, {})) {
+        if (call->endpoint.Has(kMatchPost)) {
+            traffic.awaitingToken.push_back(call);
+        } else {
+            call->Fail(call->refusedOnce ? CallFailure::Refused : CallFailure::NoReply);
+        }
+    }
+}
+
+void VelquinConnect::AdoptTokens(const AuthData& tokens) {
+    Traffic& traffic = *_traffic;
+    traffic.authentication = Authentication::Idle;
+    ++traffic.tokenSerial;
+    traffic.tokenArrivedAt = GameTime::Now();
+    traffic.tokenUnjudged = true;
+    traffic.outage.Succeeded(false);
+    const bool accountChanged = std::exchange(traffic.changingAccount, false);
+    const bool wasMember = isAMember;
+    UserTokenSet(tokens.token, tokens.refreshToken);
+
+    const auto payloadText = DecodeTokenPayload(tokens.token);
+    const auto payload = payloadText ? ReadTokenPayload(*payloadText) : std::nullopt;
+    if (payload) {
+        _vQusername = payload->usn;
+        signedIn = payload->ust == "member";
+        isAMember = isAMember || signedIn;
+        Log::Info("{}", ForLog(payload->ust));
+    }
+    if (payloadText) Log::Info("userInfo: {}", ForLog(*payloadText));
+    if (MatchPlayer* player = MPlayer()) player->SetUserLogin(_vQusername);
+
+    const std::vector<Call> waiting = std::exchange(traffic.awaitingToken, {});
+    const auto isResumed = [&](std::string_view path) {
+        return std::ranges::any_of(waiting, [&](const Call& call) {
+            return call->endpoint.method == HttpMethod::Get && call->endpoint.path == path && IsWanted(*call);
+        });
+    };
+    for (const Call& call : waiting) Resume(call);
+    if (payload && !isResumed(kBalancePath)) GetCoins();
+    if (!isResumed(kFriendsInfoPath)) GetInviteLink();
+    if (std::exchange(traffic.lastAuthenticationFailed, false) && !isResumed(kAccountPath)) GetUsername();
+
+    if (isAMember && (!wasMember || accountChanged)) OnMembershipChanged(true);
+    if (accountChanged) OnAccountChanged();
+}
+
+}  // namespace Solitaire::GameScripts
