@@ -1,0 +1,165 @@
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "geolocation/geocoder/test_script.h"
+#include "location_fixture.h"
+
+namespace Solitaire::Testing {
+namespace {
+
+constexpr LocationFix kInTexas{.latitude = 1, .longitude = 1};
+constexpr LocationFix kInMaine{.latitude = 1, .longitude = 3};
+constexpr LocationFix kInNamelessLand{.latitude = 1, .longitude = 11};
+constexpr LocationFix kAtSea{.latitude = 50, .longitude = 50};
+
+struct LocationCheck : LocationFixture {
+    LocationCheck() {
+        WriteBorders(folder);
+        location.fix = kInTexas;
+    }
+
+    void WriteBorders(const std::string& to) {
+        assets.texts[to + "/countries.json"] = R"([
+            {"name": "United States of America", "coordinates": [[[0,0],[4,0],[4,2],[0,2]]]},
+            {"name": " ", "coordinates": [[[10,0],[12,0],[12,2],[10,2]]]}])";
+        assets.texts[to + "/us_states.json"] = R"([{"name": "Maine", "coordinates": [[[2,0],[4,0],[4,2],[2,2]]]}])";
+        assets.texts[to + "/india_states.json"] = "[]";
+    }
+
+    const std::string folder = testing::UnitTest::GetInstance()->current_test_info()->name();
+};
+
+TEST_F(LocationCheck, FollowsTheDeviceAtEveryChangeOfFocus) {
+    OpenLobby(folder);
+    Wait(0.5f);
+    EXPECT_TRUE(client.isGeoEnabled && client.isLocationAllowed);
+    EXPECT_FALSE(location.started);
+
+    location.fix = kInMaine;
+    engine.SetFocused(false);
+    EXPECT_TRUE(client.isGeoEnabled);
+    EXPECT_FALSE(client.isLocationAllowed);
+
+    location.fix = kInNamelessLand;
+    engine.SetFocused(true);
+    EXPECT_TRUE(client.isLocationAllowed);
+
+    location.enabled = false;
+    engine.SetFocused(false);
+    EXPECT_FALSE(client.isGeoEnabled);
+    EXPECT_EQ(slidesShown, 0);
+}
+
+TEST_F(LocationCheck, OpensItsSlideOnlyWhenThePlayerAsked) {
+    location.fix = kAtSea;
+    auto& check = OpenLobby(folder);
+    Wait(0.5f);
+    engine.SetFocused(false);
+    EXPECT_FALSE(client.isGeoEnabled || client.isLocationAllowed);
+    EXPECT_EQ(slidesShown, 0);
+
+    check.getGeolocation();
+    EXPECT_EQ(slidesShown, 1);
+}
+
+TEST_F(LocationCheck, ReadsNoBordersWhileLocationIsOff) {
+    location.enabled = false;
+    location.statusOnceStarted = LocationStatus::Failed;
+    auto& check = OpenLobby(folder);
+    EXPECT_FALSE(location.started);
+
+    client.isGeoEnabled = true;
+    check.getGeolocation();
+    Wait(0.5f);
+    EXPECT_FALSE(client.isGeoEnabled);
+    EXPECT_EQ(slidesShown, 1);
+    EXPECT_FALSE(check.Object().Get<ReverseGeocoder>()->ReverseGeocodeCountry(1, 1));
+}
+
+TEST_F(LocationCheck, WaitsLessThanTwentySecondsForAFix) {
+    location.statusOnceStarted = LocationStatus::Initializing;
+    auto& check = OpenLobby(folder);
+    check.getGeolocation();
+    Wait(19.5f);
+    EXPECT_EQ(slidesShown, 0);
+    location.statusOnceStarted = LocationStatus::Running;
+    Wait(1);
+    EXPECT_EQ(slidesShown, 1);
+    EXPECT_TRUE(client.isGeoEnabled);
+    EXPECT_FALSE(client.isLocationAllowed);
+
+    // Of two checks at once, the second finds the service stopped and uses the last fix.
+    location.statusOnceStarted = LocationStatus::Initializing;
+    check.getGeolocation();
+    Wait(0.4f);
+    check.getGeolocation();
+    Wait(18.2f);
+    location.statusOnceStarted = LocationStatus::Running;
+    Wait(2);
+    EXPECT_TRUE(client.isLocationAllowed);
+    EXPECT_EQ(slidesShown, 1);
+}
+
+TEST_F(LocationCheck, ReadsTheBordersOnceEvenIfTheLobbyClosesMeanwhile) {
+    auto& first = OpenLobby(folder);
+    Frame();
+    first.Object().Destroy();
+    Frame();
+    ASSERT_FALSE(client.isLocationAllowed);
+
+    assets.texts.erase(folder + "/countries.json");
+    auto& second = OpenLobby(folder);
+    Wait(0.5f);
+    EXPECT_TRUE(client.isLocationAllowed);
+    second.Object().Destroy();
+
+    assets.texts.clear();
+    client.isLocationAllowed = false;
+    OpenLobby(folder);
+    EXPECT_TRUE(client.isLocationAllowed);
+}
+
+TEST_F(LocationCheck, RefusesPlayIfAnyBorderFileIsUnreadable) {
+    const struct {
+        std::string fault, file;
+        std::optional<std::string> text;
+    } cases[] = {
+        {"missing", "countries.json", std::nullopt},
+        {"cut-short", "us_states.json", R"([{"name": "Maine", "coordinates": [[[2,0],)"},
+        {"incomplete-point", "us_states.json", R"([{"name": "Maine", "coordinates": [[[2,0],[4]]]}])"},
+        {"empty", "india_states.json", ""},
+    };
+    for (const auto& [fault, file, text] : cases) {
+        SCOPED_TRACE(fault);
+        WriteBorders(fault);
+        assets.texts.erase(fault + '/' + file);
+        if (text) assets.texts[fault + '/' + file] = *text;
+        slidesShown = 0;
+
+        OpenLobby(fault).getGeolocation();
+        Wait(0.5f);
+        EXPECT_FALSE(client.isGeoEnabled || client.isLocationAllowed);
+        EXPECT_EQ(slidesShown, 1);
+        EXPECT_TRUE(log.Contains(fault + '/' + file + " is unreadable"));
+    }
+}
+
+TEST_F(LocationCheck, DebugScreenNamesThePlaceTypedIn) {
+    const auto field = [](Ref<InputField>& slot) {
+        const Node node;
+        slot = node.Add<InputField>();
+        return node.Child(Node().With<Text>().As(slot->label)).Child(Node().As(slot->caret));
+    };
+    const Node screen = Node().With<ReverseGeocoder>(folder);
+    auto& script = screen.Add<TestScript>();
+    Show(screen.Children(
+        {field(script._inputLongitude), field(script._inputLatitude), Node().With<Text>().As(script._textOutput)}));
+
+    script._inputLongitude->SetText(" 3.5 ");
+    script._inputLatitude->SetText("9 north");
+    script.OnButtonClick();
+    Wait(0.5f);
+    EXPECT_EQ(script._textOutput->GetText(), "Country: 'United States of America'\nState: 'Maine'");
+}
+
+}  // namespace
+}  // namespace Solitaire::Testing
