@@ -1,5 +1,6 @@
 #include "scenes/all_scenes.h"
 
+#include "scenes/boot/boot_scene.h"
 #include "scenes/widgets/basics.h"
 
 namespace Solitaire::Scenes {
@@ -11,13 +12,17 @@ Node Blank() {
 
 }  // namespace
 
-std::vector<SceneDefinition> AllScenes([[maybe_unused]] const GameConfig& config, [[maybe_unused]] bool devHub) {
+std::vector<SceneDefinition> AllScenes(const GameConfig& config, bool devHub) {
     return {
-        {"boot", Blank},
+        {"boot", [config, devHub] { return BootScene(config, devHub); }},
 
         {"lobby", Blank},
 
-        {"match", Blank}, {"klondike", Blank}, {"spider", Blank}, {"freecell", Blank}, {"developer hub", Blank},
+        {"match", Blank},
+        {"klondike", Blank},
+        {"spider", Blank},
+        {"freecell", Blank},
+        {"developer hub", Blank},
     };
 }
 

@@ -1,0 +1,111 @@
+#include "scenes/boot/boot_scene.h"
+
+#include <fmt/core.h>
+
+#include "cardgame/audio_controller.h"
+#include "scenes/widgets/pop_up.h"
+#include "scenes/widgets/windows.h"
+#include "toolkit/lifetime.h"
+#include "toolkit/loading/back_button.h"
+#include "toolkit/loading/scene_loader.h"
+#include "toolkit/sound/sound_master.h"
+#include "toolkit/windows/gui_controller.h"
+
+namespace Solitaire::Scenes {
+namespace {
+
+using namespace GameUtils;
+using namespace Theme;
+using SceneLoad::SceneLoader;
+
+constexpr int kLobbyScene = 1;
+constexpr int kDeveloperHubScene = 6;
+constexpr int kFoundationNotes = 8;
+
+/// The same on the title page and on the loading pop-up, so that one fades into the other without a jump.
+Node TitlePage(const Node& foot) {
+    constexpr Vec2 kLogo{0, 520};
+    return Layer({
+        Picture(Sprite("Sprites/Ui/glow"), 2160, 2160).At(Anchor::Center, kLogo),
+        Picture(Sprite("Sprites/Ui/logo"), 720, 720).At(Anchor::Center, kLogo),
+        Label("Solitaire", kNumber.Centered()).Size(1800, 280).At(Anchor::Center, {0, -80}),
+        Label("KLONDIKE · SPIDER · FREECELL", kOverline.Centered()).Size(1800, 100).At(Anchor::Center, {0, -290}),
+        foot.At(Anchor::Center, {0, -1040}),
+    });
+}
+
+Node LoadingWindow() {
+    return PopUpWindow(Node("loading").With<PopUpsController>(), Box(kBackground).Fill().Blocking(),
+                       TitlePage(ProgressBar(32).Width(1200)));
+}
+
+Node MessageWindow() {
+    const Node root("message");
+    auto& window = root.Add<WarningMessController>();
+    window.playOpen = window.playClose = true;
+    const Node content = Column({
+        Body("").As(window.message),
+        PrimaryButton("message-yes", "Yes", Bind(window, &WarningMessController::Yes_Click)).As(window.yesButton),
+        QuietButton("message-no", "No", Bind(window, &WarningMessController::No_Click)).As(window.noButton),
+        TextButton("message-cancel", "Close", Bind(window, &WarningMessController::Cancel_Click), kMuted)
+            .As(window.cancelButton),
+    });
+    return PopUpWindow(root, Scrim(), DialogPanel(Title("").As(window.caption), content));
+}
+
+Node Loader(int firstScene) {
+    const Node windows = Node("windows").Fill();
+    windows.Add<GuiController>().MessageWindowTemplate = {MessageWindow};
+
+    const Node node = Node("loader").Fill().Child(windows);
+    auto& loader = node.Add<SceneLoader>();
+    loader.firstScene = firstScene;
+    loader.LoadGroupTemplate = {LoadingWindow};
+    return node;
+}
+
+AudioClip Sound(std::string_view name) {
+    return {fmt::format("Sounds/{}", name)};
+}
+
+Node Audio() {
+    const Node node("audio");
+    auto& master = node.Add<SoundMaster>();
+    master.music = Sound("music");
+    master.musicVolumeMult = 0.6f;
+    master.useMusicVolumeControl = true;
+
+    auto& effects = node.Add<Kestrune::Controller::AudioController>();
+    effects.mainSource = node.Add<AudioSource>();
+    effects.buttonClick = master.buttonClick = Sound("click");
+    effects.windowOpen = master.openWindow = Sound("window-open");
+    effects.windowClose = master.closeWindow = Sound("window-close");
+    effects.move = Sound("move");
+    effects.moveToPack = Sound("move-to-pack");
+    effects.moveToWaste = Sound("move-to-waste");
+    effects.error = Sound("error");
+    effects.hint = Sound("hint");
+    effects.win = Sound("win");
+    for (int note = 1; note <= kFoundationNotes; ++note) {
+        effects.moveToAce.push_back(Sound(fmt::format("move-to-ace-{}", note)));
+    }
+    return node;
+}
+
+}  // namespace
+
+Node BootScene([[maybe_unused]] const GameConfig& config, bool devHub) {
+    const Node scene = Box(kBackground).Fill();
+    if (SceneLoader* loader = SceneLoader::Instance()) {
+        const Action start = Bind(loader, [loader] { loader->LoadScene(loader->firstScene); });
+        return scene.Child(TitlePage(PrimaryButton("start", "Start", start).Width(1200)));
+    }
+    const Node kept = Layer({
+        Audio(),
+        Loader(devHub ? kDeveloperHubScene : kLobbyScene),
+        Node("back-key").With<BackButton>(),
+    });
+    return scene.Children({TitlePage(Node()), kept.With<DontDestroyObj>()});
+}
+
+}  // namespace Solitaire::Scenes
