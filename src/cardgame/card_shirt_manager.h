@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "cardgame/game_visual.h"
@@ -43,7 +44,7 @@ public:
     Ref<CardLogic> CLComponent;
 
 private:
-    void RepaintCards() const;
+    std::array<GameVisual*, 3> Visuals() { return {&BackgroundVisual, &CardBackVisual, &CardFrontVisual}; }
 };
 
 }  // namespace Kestrune::Controller

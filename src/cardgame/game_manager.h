@@ -8,7 +8,6 @@
 #include "cardgame/reward_ads.h"
 #include "engine/component.h"
 #include "service/kestrune.h"
-#include "service/service_reply.h"
 #include "toolkit/mono_singleton_generic.h"
 
 class SwitchSpriteComponent;
@@ -18,6 +17,9 @@ class Animator;
 class Image;
 class LayoutGroup;
 class Text;
+namespace GameScripts {
+class ServiceReply;
+}
 namespace GameUtils {
 class PSlider;
 }
@@ -80,7 +82,7 @@ public:
     // The service and the ways back to the lobby: game_manager_service.cpp. Without a match id nothing is posted.
     void SendScoreData(const std::string& move);
     Routine GetGameResult();
-    void SetGameResult(const ServiceReply& reply);
+    void SetGameResult(const GameScripts::ServiceReply& reply);
     void OnClickContinueButton();
     void Rematch();
     void SendAddFriendRequest();
@@ -115,7 +117,7 @@ public:
     void OnClickStatisticBtn();
     void OnStatisticAppearing();
     void OnClickStatisticLayerCloseBtn();
-    void OnClickCloseWin(Ref<SceneObject> layer);
+    void OnClickCloseWin(Ref<SceneObject> layer) { ReplaceWindow(layer, {}); }
     void ShowTutorialLayer();
     void HideTutorialLayer() { OnClickCloseWin(_tutorialLayer); }
 
@@ -192,15 +194,15 @@ private:
 
     Routine LeaveBehindSplash(Action leave);
 
-    /// Those that hide the table while they are active.
     std::vector<Ref<SceneObject>> Windows() const;
     void OpenWindow(Ref<SceneObject> window);
     /// Once the window is gone and the table is back, runs `then`.
     void CloseWindow(Ref<SceneObject> window, Action then = {});
-    /// Closes the window and runs `next`, which opens another, without showing the table in between.
+    /// Closes the window and runs `next` without bringing the table back. One that is already closing is left alone.
     void ReplaceWindow(Ref<SceneObject> window, Action next);
     void DismissWindows();
     void DealAfterClosing(bool replay);
+    void Redeal(bool replay);
 
     void ShowSwitches();
     void ShowAdsMessage(const Ref<Text>& message);

@@ -87,6 +87,7 @@ void SceneManager::Build(int index) {
     Engine::Current()._lifecycle.RunFirstFrames();
     scene.UpdateLayout();
     for (const Image* image : scene.GetAllInChildren<Image>(true)) image->Prepare(image->GetSprite());
+    sceneLoaded();
 }
 
 }  // namespace Solitaire

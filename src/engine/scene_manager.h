@@ -49,6 +49,9 @@ public:
     void KeepAlive(SceneObject& object);
     SceneObject& KeptRoot() const { return *_kept; }
 
+    /// Raised when a scene has been built and started, by a plain load or an additive one.
+    Event<> sceneLoaded;
+
 private:
     friend class Engine;
 

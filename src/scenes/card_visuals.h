@@ -17,6 +17,8 @@ struct VisualGroup {
     const char* settingsKey;
     /// Followed by a choice's name, it leads to the choice's preview.
     const char* previewFolder;
+    /// A preview's width over its height.
+    float previewAspect;
     std::span<const VisualChoice> choices;
 };
 
@@ -24,8 +26,9 @@ inline constexpr VisualChoice kFrontChoices[] = {{"Classic", "Classic"}, {"FourC
 inline constexpr VisualChoice kBackChoices[] = {{"Blue", "Blue"}, {"Crimson", "Crimson"}, {"Slate", "Slate"}};
 inline constexpr VisualChoice kBackgroundChoices[] = {{"Green", "Green"}, {"Ocean", "Ocean"}, {"Wine", "Wine"}};
 
-inline constexpr VisualGroup kCardFronts{"front", "CardFront", "Sprites/Cards/Previews/", kFrontChoices};
-inline constexpr VisualGroup kCardBacks{"back", "CardBack", "Sprites/Cards/Backs/", kBackChoices};
-inline constexpr VisualGroup kBackgrounds{"background", "Background", "Sprites/Backgrounds/", kBackgroundChoices};
+inline constexpr VisualGroup kCardFronts{"card-front", "CardFront", "Sprites/Cards/Previews/", 1.673f, kFrontChoices};
+inline constexpr VisualGroup kCardBacks{"card-back", "CardBack", "Sprites/Cards/Backs/", 0.692f, kBackChoices};
+inline constexpr VisualGroup kBackgrounds{"background", "Background", "Sprites/Backgrounds/", 0.692f,
+                                          kBackgroundChoices};
 
 }  // namespace Solitaire::Scenes
