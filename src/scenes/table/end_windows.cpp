@@ -1,0 +1,150 @@
+#include "cardgame/congratulation_manager.h"
+#include "cardgame/statistics_controller.h"
+#include "engine/particle_effect.h"
+#include "scenes/table/headline.h"
+#include "scenes/table/table_parts.h"
+#include "scenes/widgets/windows.h"
+#include "service/match_player.h"
+
+namespace Solitaire::Scenes {
+namespace {
+
+using namespace Theme;
+using Kestrune::Controller::CongratulationManager;
+using Kestrune::Controller::MatchEnding;
+
+constexpr TextStyle kFigure{{76, FontWeight::Bold}, kText};
+
+Node Glow(Color color) {
+    return Node().With<Image>(Sprite("Sprites/Ui/glow"), color).Size(2400, 2400).At(Anchor::Top, {0, 440});
+}
+
+Node Celebration() {
+    const ParticleStyle confetti{.sprite = IconSprite("sparkle"),
+                                 .colors = {kAction, kText, kGood},
+                                 .size = 84,
+                                 .perSecond = 24,
+                                 .burst = 36,
+                                 .duration = 1,
+                                 .lifetime = 1.4f,
+                                 .speed = 900,
+                                 .gravity = 900,
+                                 .playOnEnable = true};
+    const Node source = Node().With<ParticleEffect>(confetti).Size(900, 300).At(Anchor::Top, {0, -480});
+    return Layer({Glow(kAction.WithAlpha(0.26f)), source}).Inactive();
+}
+
+/// They light up, from the left, for each full star of the score strip.
+Node Stars(GameManager& game) {
+    std::vector<Ref<Image>> stars;
+    const Node arch = Node().Height(520).Children({
+        Icon("star", kLine, 336).At(Anchor::Bottom, {-392, 0}).AppendTo(stars),
+        Icon("star", kLine, 440).At(Anchor::Top).AppendTo(stars),
+        Icon("star", kLine, 336).At(Anchor::Bottom, {392, 0}).AppendTo(stars),
+    });
+    game.GameEnded.Subscribe(Bind(game, [&game, stars](MatchEnding) {
+        for (int i = 0; i < std::ssize(stars); ++i) stars[i]->SetColor(i < game.GetCompletedStars() ? kAction : kLine);
+    }));
+    return arch;
+}
+
+/// One player's half of the window.
+struct PlayerCard {
+    explicit PlayerCard(const Node& avatar)
+        : node(
+              Panel({avatar, Label("", kStrong.Sized(88).Centered()).As(name), Label("", kNumber.Centered()).As(score)},
+                    24)) {
+        node.Align(Alignment::Center).Justify(Alignment::Center).Padding({48, 48, 48, 0}).Height(1008);
+        node.Child(Outlined(Node(), kAction).Fill().Inactive().As(outline));
+    }
+
+    void MarkAsWinner(bool winner) const {
+        outline->SetActive(winner);
+        score->SetColor(winner ? kAction : kText);
+    }
+
+    Ref<Text> name, score;
+    Ref<SceneObject> outline;
+    Node node;
+};
+
+Node EndWindow(GameManager& game, const Nodes& effects, const Nodes& verdict, const Nodes& cards, const Nodes& facts,
+               const Nodes& buttons) {
+    const Node content =
+        Column({Stars(game), Column(verdict, 16).Justify(Alignment::Center).Height(648), EvenRow(cards, 64),
+                Column(facts, 52).Padding({.top = 112}), Spacer(), Column(buttons, 64)},
+               0)
+            .Padding({kMargin, 384, kMargin, 112})
+            .Fill();
+    return Animated(Box(kBackground).Fill().Blocking().Children(effects).Child(content), content);
+}
+
+const char* OfflineVerdict(MatchEnding ending) {
+    if (ending == MatchEnding::Won) return "Well played! You cleared the table";
+    return ending == MatchEnding::TimeUp ? "Time is up" : "Game over";
+}
+
+}  // namespace
+
+Node MatchResultWindow(GameManager& game) {
+    // On the controller's own object, so that it follows the balance before the window has opened.
+    auto& result = game.Object().Add<CongratulationManager>();
+    game._congratManagerComponent = result;
+    result.loseArray = {"Not this time. You lost the match", "Bad luck! Your opponent scored more",
+                        "Good try! This match went the other way"};
+
+    const PlayerCard player(Avatar(304).As(game.playerAvatarIconResult));
+    const PlayerCard opponent(Avatar(304, Sprite("Sprites/Avatars/avatar2")));
+    result.userNameText = player.name;
+    result.userScoreText = game._scoreWinLabel = player.score;
+    result.opponentNameText = opponent.name;
+    result.opponentScoreText = opponent.score;
+    result.Decided.Subscribe(Bind(result, [player, opponent](bool won) {
+        player.MarkAsWinner(won);
+        opponent.MarkAsWinner(!won);
+    }));
+    game.GameEnded.Subscribe(Bind(result, [&result](MatchEnding) { result.ShowAwaitedResult(); }));
+
+    const Node rematch = QuietButton("result-rematch", "Rematch", Bind(game, &GameManager::Rematch));
+    rematch->SetActive(GameScripts::MatchPlayer::Instance()->currentMode == GameScripts::GameMode::ChallengeFriendPaid);
+    // The second button's place is kept free, so that Continue does not move from under a finger when the result comes.
+    const Node followUp = Column({
+        rematch.As(result.rematch),
+        QuietButton("result-add-friend", "Add friend", Bind(game, &GameManager::SendAddFriendRequest))
+            .Inactive()
+            .As(result.addFriend),
+    });
+
+    return EndWindow(
+        game, {Celebration().As(result.vfxPanel), Glow(kMuted.WithAlpha(0.12f)).Inactive().As(result.lostVfxPanel)},
+        {Node().With<Headline>().As(result.congratulationText), Body("").As(result.gameStatusPanel)},
+        {player.node, opponent.node.As(result.opponentPanel)},
+        {Fact("Moves", Label("", kFigure).As(result.userMovesText).As(game._stepsWinLabel)),
+         Fact("Balance", Money(Label("", kFigure).As(result.playerCoins)))},
+        {PrimaryButton("result-continue", "Continue", Bind(game, &GameManager::OnClickContinueButton)),
+         followUp.Height(kButtonHeight)});
+}
+
+Node OfflineEndWindow(GameManager& game) {
+    const PlayerCard player(Avatar(304).As(game.playerAvatarIconResult));
+    game._scoreWinLabel = player.score;
+    player.name->SetText("Score");
+
+    Ref<Text> verdict, time;
+    const Node window = EndWindow(
+        game, {Celebration().As(game.winVfxLayer)}, {Node().With<Headline>().As(verdict)}, {player.node},
+        {Fact("Moves", Label("", kFigure).As(game._stepsWinLabel)), Fact("Time played", Label("", kFigure).As(time))},
+        {PrimaryButton("result-new-game", "New game", Bind(game, &GameManager::OnClickWinNewGame)),
+         QuietButton("result-continue", "Home", Bind(game, &GameManager::OnClickContinueButton))});
+
+    game.GameEnded.Subscribe(Bind(game, [&game, player, verdict, time](MatchEnding ending) {
+        verdict->SetText(OfflineVerdict(ending));
+        player.MarkAsWinner(ending == MatchEnding::Won);
+        player.score->SetText(std::to_string(game.ScoreCount()));
+        game._stepsWinLabel->SetText(std::to_string(game.StepCount()));
+        time->SetText(StatisticsController::ConvertLongToTimeFormat(game.SecondsPlayed()));
+    }));
+    return window;
+}
+
+}  // namespace Solitaire::Scenes
