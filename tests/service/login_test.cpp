@@ -1,0 +1,140 @@
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "service/client_fixture.h"
+#include "service/login_script.h"
+
+namespace Solitaire::GameScripts {
+namespace {
+
+using namespace ::testing;
+
+struct Login : ClientFixture {
+    static constexpr char kLink[] = "account/link/email";
+    static constexpr char kUnlink[] = "account/unlink/device";
+
+    void Open() {
+        Start();
+        const auto text = [] { return Node().With<Text>(); };
+        const auto field = [&] {
+            const Node node;
+            auto& input = node.Add<InputField>();
+            return node.Children({text().As(input.label), Node().As(input.caret)});
+        };
+        const Node screen("LoginScreen");
+        panel = &screen.Add<LoginScript>();
+        Show(screen.Children({field().As(panel->emailInput), field().As(panel->passwordInput),
+                              text().As(panel->loginOutText), text().As(panel->errorText)}));
+        client->OnMembershipChanged.Subscribe(Unowned([this](bool is) { heard.push_back(is ? "member" : "guest"); }));
+        client->OnLoggedOut.Subscribe(Note("logged out"));
+    }
+
+    Call& Submit() {
+        panel->emailInput->SetText(" ada@site.test ");
+        panel->passwordInput->SetText(" hunter\"2 ");
+        panel->Click();
+        return Last();
+    }
+
+    LoginScript* panel = nullptr;
+};
+
+TEST_F(Login, ALinkShowsTheMemberWithNoFurtherStep) {
+    Open();
+    EXPECT_EQ(panel->emailInput->GetText(), "guest7");
+    EXPECT_TRUE(panel->passwordInput->masked);
+    Call& link = Submit();
+    panel->Click();
+    ASSERT_THAT(Paths(), ElementsAre(kLink));
+    EXPECT_EQ(link.request.body, R"({"email":"ada@site.test","password":"hunter\"2"})");
+    EXPECT_EQ(link.Header("Content-Type"), "application/json; charset=UTF-8");
+
+    linked = true;
+    link.Reply(200);
+    Frames(5);
+    EXPECT_THAT(heard, ElementsAre("home", "member"));
+    EXPECT_EQ(player->FullName, "Ada");
+    EXPECT_EQ(player->Coins, 1234);
+    EXPECT_EQ(panel->loginOutText->GetText(), "Logout");
+    EXPECT_EQ(panel->passwordInput->GetText(), "");
+}
+
+TEST_F(Login, AGuestsTokenThatIsStillOnItsWayDoesNotUndoALink) {
+    Open();
+    faults[kAuthenticate] = Hangs;
+    client->StartRoutine(client->StartDeviceAuthentication());
+    Call& overtaken = Last();
+    Submit().Reply(200);
+    Wait(1);
+    EXPECT_THAT(authenticationTimes, SizeIs(1));
+
+    faults.clear();
+    Serve(overtaken);
+    linked = true;
+    Frames(5);
+    EXPECT_TRUE(client->signedIn);
+    EXPECT_EQ(player->FullName, "Ada");
+}
+
+TEST_F(Login, ARefusalIsShownAndThePasswordIsNeitherLoggedNorStored) {
+    Open();
+    for (const int status : {400, 401}) {
+        faults[kLink] = Answers(status, R"({"message":"Not hunter\u00222, surely"})");
+        Submit();
+        EXPECT_EQ(panel->errorText->GetText(), "");
+        Wait(2);
+        EXPECT_EQ(panel->errorText->GetText(), "Not hunter\"2, surely");
+    }
+    EXPECT_FALSE(client->isAMember);
+    EXPECT_TRUE(log.Contains("Not ***, surely"));
+    EXPECT_FALSE(log.Contains("hunter"));
+    EXPECT_THAT(settings.values, Each(Pair(_, VariantWith<std::string>(Not(HasSubstr("hunter"))))));
+}
+
+TEST_F(Login, ALogoutClearsTheAccountAndNoLateReplyBringsItBack) {
+    linked = true;
+    Open();
+    EXPECT_EQ(panel->loginOutText->GetText(), "Logout");
+    faults["*"] = Hangs;
+    client->GetUsername();
+    client->GetCoins();
+    client->GetAllFriendsData("friends");
+    panel->LoginLogoutClick();
+    EXPECT_EQ(PathOf(Last()), kUnlink);
+    EXPECT_EQ(Last().request.method, HttpMethod::Get);
+    EXPECT_EQ(Last().request.body, R"({"id":")" + device.identifier + R"("})");
+    EXPECT_THAT(Last().request.headers, ElementsAre(Pair("Authorization", _)));
+
+    Last().Reply(200);
+    Frame();
+    for (const int late : {0, 1, 2}) http.calls[late]->Reply(200, R"({"user":{"username":"Ada"},"coins":1234})");
+    Frame();
+    EXPECT_THAT(heard, ElementsAre("guest", "logged out", "home"));
+    EXPECT_FALSE(client->isAMember || client->signedIn);
+    EXPECT_EQ(client->GETAuthToken(), "");
+    EXPECT_THAT(settings.values, IsEmpty());
+    EXPECT_EQ(player->FullName + player->InviteLink + panel->emailInput->GetText(), "");
+    EXPECT_EQ(player->Coins, 0);
+    EXPECT_EQ(panel->loginOutText->GetText(), "Login");
+
+    linked = false;
+    faults.clear();
+    Serve(*http.To(kAuthenticate).at(0));
+    Frames(5);
+    EXPECT_EQ(player->FullName, "Guest");
+    panel->LoginLogoutClick();
+    EXPECT_EQ(heard.back(), "showLogin");
+}
+
+TEST_F(Login, ARefusedLogoutLeavesThePlayerLoggedIn) {
+    linked = true;
+    Open();
+    ExpireToken();
+    panel->LoginLogoutClick();
+    Wait(1);
+    EXPECT_EQ(panel->errorText->GetText(), "Expired");
+    EXPECT_EQ(panel->loginOutText->GetText(), "Logout");
+    EXPECT_TRUE(client->signedIn);
+}
+
+}  // namespace
+}  // namespace Solitaire::GameScripts
