@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "cardgame/audio_controller.h"
+#include "scenes/boot/service_objects.h"
 #include "scenes/widgets/pop_up.h"
 #include "scenes/widgets/windows.h"
 #include "toolkit/lifetime.h"
@@ -94,7 +95,7 @@ Node Audio() {
 
 }  // namespace
 
-Node BootScene([[maybe_unused]] const GameConfig& config, bool devHub) {
+Node BootScene(const GameConfig& config, bool devHub) {
     const Node scene = Box(kBackground).Fill();
     if (SceneLoader* loader = SceneLoader::Instance()) {
         const Action start = Bind(loader, [loader] { loader->LoadScene(loader->firstScene); });
@@ -104,6 +105,7 @@ Node BootScene([[maybe_unused]] const GameConfig& config, bool devHub) {
         Audio(),
         Loader(devHub ? kDeveloperHubScene : kLobbyScene),
         Node("back-key").With<BackButton>(),
+        ServiceObjects(config),
     });
     return scene.Children({TitlePage(Node()), kept.With<DontDestroyObj>()});
 }

@@ -4,7 +4,6 @@
 #include "scenes/widgets/basics.h"
 #include "service/match_player.h"
 #include "service/velquin_connect.h"
-#include "toolkit/lifetime.h"
 
 namespace Solitaire::Scenes {
 namespace {
@@ -23,7 +22,7 @@ Node NoInternetBanner() {
 }  // namespace
 
 Node ServiceObjects(const GameConfig& config) {
-    const Node root = Layer().Named("service").With<GameUtils::DontDestroyObj>();
+    const Node root = Layer().Named("service");
 
     auto& client = root.Add<VelquinConnect>(VelquinConnect::Settings{
         .apiUrl = config.api_url,

@@ -5,8 +5,8 @@
 
 namespace Solitaire::Scenes {
 
-/// The service client with its routes and its no-internet banner, and the player state. They keep themselves alive, so
-/// the boot scene builds them only once.
+/// The service client with its routes and its no-internet banner, and the player state. For the objects that the
+/// boot scene keeps alive.
 Node ServiceObjects(const GameConfig& config);
 
 }  // namespace Solitaire::Scenes
