@@ -27,7 +27,10 @@ constexpr int kFoundationNotes = 8;
 Node TitlePage(const Node& foot) {
     constexpr Vec2 kLogo{0, 520};
     return Layer({
-        Picture(Sprite("Sprites/Ui/glow"), 2160, 2160).At(Anchor::Center, kLogo),
+        Node()
+            .With<Image>(Sprite("Sprites/Ui/glow"), kAction.WithAlpha(0.22f))
+            .Size(2160, 2160)
+            .At(Anchor::Center, kLogo),
         Picture(Sprite("Sprites/Ui/logo"), 720, 720).At(Anchor::Center, kLogo),
         Label("Solitaire", kNumber.Centered()).Size(1800, 280).At(Anchor::Center, {0, -80}),
         Label("KLONDIKE · SPIDER · FREECELL", kOverline.Centered()).Size(1800, 100).At(Anchor::Center, {0, -290}),
