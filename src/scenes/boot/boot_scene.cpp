@@ -110,7 +110,7 @@ Node BootScene(const GameConfig& config, bool devHub) {
         Node("back-key").With<BackButton>(),
         ServiceObjects(config),
     });
-    return scene.Children({TitlePage(Node()), ServiceObjects(config), kept.With<DontDestroyObj>()});
+    return scene.Children({TitlePage(Node()), kept.With<DontDestroyObj>()});
 }
 
 }  // namespace Solitaire::Scenes
