@@ -1,0 +1,43 @@
+#include "scenes/lobby/lists.h"
+
+#include "scenes/widgets/inputs.h"
+
+namespace Solitaire::Scenes {
+
+using namespace Theme;
+
+Node Rows(GUI::RowList::RowTemplate rowTemplate) {
+    const Node rows;
+    rows.Add<GUI::RowList>().rowTemplate = std::move(rowTemplate);
+    return rows;
+}
+
+Node Rows(GUI::RowList::RowTemplate rowTemplate, float rowHeight) {
+    const Node rows = Rows(std::move(rowTemplate));
+    auto& list = rows.Get<GUI::RowList>();
+    list.pitch = rowHeight + kGap;
+    list.firstRowY = -rowHeight / 2;
+    list.spareHeight = 0;
+    return rows;
+}
+
+Node ListView(const Node& rows, const Node& emptyState) {
+    return Scrolling(Column({rows, emptyState.Inactive()}, 0));
+}
+
+std::string RowControl(std::string_view name, int index) {
+    return std::string(name).append("-").append(std::to_string(index));
+}
+
+Node TabbedPages(const Nodes& heads, const std::vector<TabPage>& pages) {
+    const Node stack = Node().Grow();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        auto& button = heads[i].Get<GUI::ScreenTabButton>();
+        button.tab = static_cast<GameUtils::TabsService::Tab>(i + 1);
+        button.deselectedLabelColor = kMuted;
+        stack.Child(pages[i].page.Fill().Inactive().As(button.screenToShow));
+    }
+    return Column({TabBar(heads), stack});
+}
+
+}  // namespace Solitaire::Scenes

@@ -1,0 +1,92 @@
+#include "screens/shell/row_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/scroll_view.h"
+
+namespace Solitaire::GUI {
+namespace {
+
+/// The normalized position below which the view counts as pulled beyond its end.
+constexpr float kPulledPastEnd = -0.07f;
+/// Rows are kept this far outside the view, since a thrown list moves on after they have been built for the frame.
+constexpr float kReach = 600;
+
+}  // namespace
+
+ScrollView& RowList::View() {
+    if (!_view) _view = Object().GetInParents<ScrollView>();
+    return *_view;
+}
+
+void RowList::Rebuild(int count, Callback<SceneObject&, int> fill) {
+    for (const auto& [index, row] : std::exchange(_rows, {})) row->Destroy();
+    _count = count;
+    _fill = std::move(fill);
+    const int lines = (count + columns - 1) / columns;
+    _height = count > 0 ? static_cast<float>(lines) * pitch + spareHeight : 0;
+    Object().SetHeight(_height);
+    InvalidateLayout();
+    View().Object().UpdateLayout();
+    BuildRowsNearView();
+}
+
+void RowList::ScrollPast(int previousCount) {
+    const float share = _count > 0 ? static_cast<float>(previousCount) / static_cast<float>(_count) : 0;
+    View().SetVerticalNormalizedPosition(1 - share);
+    BuildRowsNearView();
+}
+
+void RowList::OnEveryFrame() {
+    BuildRowsNearView();
+    const bool pulled = View().VerticalNormalizedPosition() < kPulledPastEnd;
+    if (!std::exchange(_pulled, pulled) && pulled) OnPulledPastEnd();
+}
+
+void RowList::BuildRowsNearView() {
+    if (_count == 0) return;
+    // Summing local positions, and not asking for world ones, keeps a window's animation out of it.
+    const SceneObject& view = View().Object();
+    float top = Object().LocalRect().max.y;
+    for (const SceneObject* object = &Object(); object != &view; object = object->Parent()) {
+        top += object->LocalPosition().y;
+    }
+    const auto firstRowBelow = [&](float y) {
+        const float lines = std::ceil((top + firstRowY - y) / pitch);
+        return static_cast<int>(std::clamp(lines * static_cast<float>(columns), 0.f, static_cast<float>(_count)));
+    };
+    const int first = firstRowBelow(view.LocalRect().max.y + pitch / 2 + kReach);
+    const int end = firstRowBelow(view.LocalRect().min.y - pitch / 2 - kReach);
+
+    std::erase_if(_rows, [&](const auto& entry) {
+        const bool gone = entry.first < first || entry.first >= end;
+        if (gone) entry.second->Destroy();
+        return gone;
+    });
+    for (int index = first; index < end; ++index) {
+        if (!_rows.contains(index)) _rows.emplace(index, BuildRow(index));
+    }
+}
+
+SceneObject& RowList::BuildRow(int index) {
+    const Node row = rowTemplate(index);
+    const int line = index / columns;
+    if (columns == 1) {
+        row.Along(Anchor::Top);
+    } else {
+        row.At({static_cast<float>(index % columns) / static_cast<float>(columns - 1), 1});
+    }
+    row->SetPivot({row->Pivot().x, 0.5f});
+    row->SetAnchoredPosition({0, firstRowY - pitch * static_cast<float>(line)});
+
+    SceneObject& added = Object().AddChild(row);
+    // The order of the tree is the order of reading, whichever way the list has been scrolled.
+    if (const auto next = _rows.upper_bound(index); next != _rows.end()) {
+        added.SetSiblingIndex(next->second->SiblingIndex());
+    }
+    _fill(added, index);
+    return added;
+}
+
+}  // namespace Solitaire::GUI
