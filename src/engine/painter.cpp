@@ -8,8 +8,8 @@ Rect DrawCommand::Bounds() const {
     return Transform{center, scale, degrees}.Bounds(Rect::Around({0, 0}, size)).Intersection(clip);
 }
 
-void Painter::Paint(const SceneObject& root, DrawList& list) {
-    Painter(list).PaintObject(root);
+void Painter::Paint(const SceneObject& root, DrawList& list, std::vector<const Component*>* authors) {
+    Painter(list, authors).PaintObject(root);
 }
 
 void Painter::PaintObject(const SceneObject& object) const {
@@ -23,6 +23,7 @@ void Painter::PaintObject(const SceneObject& object) const {
 
     for (const auto& component : object.Components()) {
         if (component->IsEnabled()) component->Draw(own);
+        if (_authors) _authors->resize(_list->size(), component.get());
     }
     if (object.Clips()) own = own.ClippedTo(own._area);
     for (const auto& child : object.Children()) own.PaintObject(*child);

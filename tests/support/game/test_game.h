@@ -94,7 +94,7 @@ public:
     /// The paths of the sounds that have been played audibly.
     std::vector<std::string>& Sounds() { return Driver().Audio().heard; }
 
-    /// Read by every `Start`.
+    /// May be changed: the patience applies at once, the rest from the next `Start`.
     GameOptions options;
 
 private:

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "app/config.h"
+#include "app/game_setup.h"
+#include "platform/files.h"
+
+namespace Solitaire::App {
+
+/// The flags that the game and the driver share. It is slow to compile, so only a main.cpp includes it.
+class CommandLine : public CLI::App {
+public:
+    static constexpr int kCannotRun = 1, kBadUsage = 2;
+
+    CommandLine(const std::string& program, const std::string& description) : CLI::App(description, program) {
+        add_option("--config", _configFile, "JSON that overrides the built-in configuration")->type_name("FILE");
+        add_option("--data-dir", _dataFolder, "Where settings, the log and the device's key are kept")
+            ->type_name("DIR");
+    }
+
+    /// Fills in `setup`, or returns the exit code with which the program is to end at once.
+    std::optional<int> Read(int argc, char** argv, GameSetup& setup) {
+        try {
+            parse(argc, argv);
+        } catch (const CLI::Success& request) {
+            return exit(request);
+        } catch (const CLI::ParseError& error) {
+            return Fail(error.what(), kBadUsage);
+        }
+        auto config = LoadConfig(_configFile);
+        if (!config) return Fail(config.Error(), kBadUsage);
+        setup.config = std::move(*config);
+        setup.dataFolder = _dataFolder.empty() ? Platform::DefaultDataFolder().string() : _dataFolder;
+        return std::nullopt;
+    }
+
+    /// Says in one line why the program ends, and returns `exitCode`.
+    int Fail(const std::string& reason, int exitCode = kCannotRun) const {
+        std::fprintf(stderr, "%s: %s\n", get_name().c_str(), reason.c_str());
+        return exitCode;
+    }
+
+private:
+    std::string _configFile, _dataFolder;
+};
+
+}  // namespace Solitaire::App

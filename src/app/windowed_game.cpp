@@ -1,0 +1,36 @@
+#include "app/windowed_game.h"
+
+#include "app/game.h"
+#include "platform/system_clock.h"
+#include "platform/window/frame_loop.h"
+
+namespace Solitaire::App {
+
+std::optional<Failure> PlayInWindow(const GameSetup& setup) {
+    using namespace Platform;
+
+    auto assets = FileAssets::OfThisProgram();
+    if (!assets) return Failure{assets.Error()};
+    const auto opened = Window::Open();
+    if (!opened) return Failure{opened.Error()};
+    Window& window = **opened;
+
+    DataFolder data(setup.dataFolder);
+    CanvasRenderer renderer(window, *assets);
+    MixerAudio audio(*assets);
+    SystemClock clock;
+    DesktopDevice device(data.crypto.DeviceIdentifier(), setup.config.api_url);
+    Game game(setup, data, {*assets, audio, clock, device, renderer});
+
+    FrameLoop loop({game.GetEngine(), window, renderer, audio, game.Http(), device});
+    loop.Frame();
+    window.SetIcon(*assets);
+    loop.Run();
+
+    window.Hide();
+    audio.SetPaused(true);
+    game.Close();
+    return std::nullopt;
+}
+
+}  // namespace Solitaire::App

@@ -1,0 +1,37 @@
+#include "platform/log_file.h"
+
+#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/sinks/stdout_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include "platform/files.h"
+
+namespace Solitaire::Platform {
+namespace {
+
+constexpr std::size_t kMaxBytes = 2 << 20;
+constexpr std::size_t kOlderFiles = 2;
+
+}  // namespace
+
+LogFile::LogFile(const std::filesystem::path& file) : _previous(spdlog::default_logger()) {
+    const auto logger = std::make_shared<spdlog::logger>("solitaire");
+    try {
+        spdlog::file_event_handlers handlers;
+        handlers.before_open = [](const std::string& name) { MakePrivateFile(name); };
+        logger->sinks() = {
+            std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, kMaxBytes, kOlderFiles, false, handlers)};
+    } catch (const spdlog::spdlog_ex& failure) {
+        logger->sinks() = {std::make_shared<spdlog::sinks::stderr_sink_st>()};
+        logger->warn("The log is not being kept: {}", failure.what());
+    }
+    logger->set_pattern("%Y-%m-%d %T.%e %l: %v");
+    logger->flush_on(spdlog::level::info);
+    spdlog::set_default_logger(logger);
+}
+
+LogFile::~LogFile() {
+    spdlog::set_default_logger(_previous);
+}
+
+}  // namespace Solitaire::Platform

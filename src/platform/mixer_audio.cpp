@@ -1,0 +1,122 @@
+#include "platform/mixer_audio.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/log.h"
+#include "platform/owned.h"
+
+namespace Solitaire::Platform {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 1024;
+constexpr int kChannels = 16;
+
+int Level(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+/// The open device, with every sound in its format.
+class MixerAudio::Mixer {
+public:
+    /// Touches nothing of the game's, and may run on any thread.
+    static std::unique_ptr<Mixer> Open(FileAssets assets) {
+        if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) != 0) return nullptr;
+        auto mixer = std::make_unique<Mixer>();
+        Mix_AllocateChannels(kChannels);
+        for (const std::string& name : assets.List("Sounds")) {
+            const std::string path = "Sounds/" + name;
+            mixer->_sounds[path].reset(Mix_LoadWAV(assets.Locate(path, ".wav").c_str()));
+        }
+        return mixer;
+    }
+
+    ~Mixer() {
+        _sounds.clear();
+        Mix_CloseAudio();
+    }
+
+    Mix_Chunk* Find(const AudioClip& clip) const {
+        const auto sound = _sounds.find(clip.path);
+        return sound == _sounds.end() ? nullptr : sound->second.get();
+    }
+
+private:
+    std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>> _sounds;
+};
+
+MixerAudio::MixerAudio(FileAssets assets) : _assets(std::move(assets)) {}
+
+MixerAudio::~MixerAudio() {
+    if (_opening.valid()) _mixer = _opening.get();
+    _mixer.reset();
+    if (_opened) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+AudioDevice::Voice MixerAudio::Play(const AudioClip& clip, float volume, bool loop) {
+    _voices.emplace(++_lastVoice, Playing{clip, volume, loop});
+    return _lastVoice;
+}
+
+void MixerAudio::SetVolume(Voice voice, float volume) {
+    const auto found = _voices.find(voice);
+    if (found == _voices.end()) return;
+    found->second.volume = volume;
+    if (found->second.channel) Mix_Volume(*found->second.channel, Level(volume));
+}
+
+void MixerAudio::Stop(Voice voice) {
+    const auto stopped = _voices.extract(voice);
+    if (stopped && stopped.mapped().channel) Mix_HaltChannel(*stopped.mapped().channel);
+}
+
+void MixerAudio::Update() {
+    if (!_opened && std::ranges::any_of(_voices, [](const auto& voice) { return voice.second.volume > 0; })) Open();
+    if (_opening.valid() && _opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        _mixer = _opening.get();
+        if (!_mixer) Log::Info("The sound device cannot be opened; playing silently");
+    }
+    for (auto voice = _voices.begin(); voice != _voices.end();) {
+        voice = KeepSounding(voice->second) ? std::next(voice) : _voices.erase(voice);
+    }
+}
+
+void MixerAudio::SetPaused(bool paused) {
+    if (_mixer) (paused ? Mix_Pause : Mix_Resume)(-1);
+}
+
+void MixerAudio::Open() {
+    _opened = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        _opening = std::async(std::launch::async, &Mixer::Open, _assets);
+    } else {
+        Log::Info("There is no sound device ({}); playing silently", SDL_GetError());
+    }
+}
+
+bool MixerAudio::KeepSounding(Playing& voice) const {
+    if (!_mixer) return voice.loop;
+    if (voice.channel) return Mix_Playing(*voice.channel) != 0;
+
+    Mix_Chunk* sound = _mixer->Find(voice.clip);
+    if (!sound) {
+        Log::Warning("There is no sound {}", voice.clip.path);
+        return false;
+    }
+    for (int channel = 0; channel < kChannels; ++channel) {
+        const auto holdsIt = [channel](const auto& other) { return other.second.channel == channel; };
+        if (std::ranges::any_of(_voices, holdsIt)) continue;
+        voice.channel = channel;
+        Mix_Volume(channel, Level(voice.volume));
+        return Mix_PlayChannel(channel, sound, voice.loop ? -1 : 0) == channel;
+    }
+    return voice.loop;
+}
+
+}  // namespace Solitaire::Platform

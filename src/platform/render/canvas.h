@@ -1,0 +1,23 @@
+#pragma once
+
+#include <span>
+
+#include "platform/render/pixels.h"
+
+struct SDL_Renderer;
+
+namespace Solitaire::Platform {
+
+/// What frames are drawn on: the window, or a picture in memory.
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    virtual SDL_Renderer* Target() const = 0;
+    virtual Pixels Size() const = 0;
+    /// Whether a frame's pixels are still there when the next begins, so that only the difference need be drawn.
+    virtual bool KeepsPixels() const = 0;
+    virtual void Show(std::span<const PixelRect> changed) = 0;
+};
+
+}  // namespace Solitaire::Platform

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include <SDL_ttf.h>
+
+#include "engine/draw_list.h"
+#include "platform/file_assets.h"
+#include "platform/owned.h"
+#include "platform/render/bitmap.h"
+
+namespace Solitaire::Platform {
+
+/// Measures and rasterises lines of text. A weight's file is opened when it is first needed.
+class Fonts {
+public:
+    struct Line {
+        /// White, starting at the line's left end.
+        Bitmap bitmap;
+        /// From the top of the bitmap to the middle of the capitals.
+        float middle;
+    };
+
+    explicit Fonts(FileAssets assets) : _assets(std::move(assets)) {}
+    ~Fonts();
+
+    /// In units.
+    float Measure(std::string_view line, const Font& font);
+    /// `scale` is pixels to a unit.
+    std::optional<Line> Rasterise(std::string_view line, const Font& font, float scale);
+
+private:
+    struct Face {
+        Owned<TTF_Font, TTF_CloseFont> font;
+        bool tried = false;
+        Vec2 em{0};
+    };
+
+    /// With the em's width and height in pixels; null if the file is unusable.
+    TTF_Font* Sized(FontWeight weight, Vec2 em);
+
+    FileAssets _assets;
+    std::array<Face, 4> _faces;
+};
+
+}  // namespace Solitaire::Platform

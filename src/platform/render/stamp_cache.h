@@ -1,0 +1,62 @@
+#pragma once
+
+#include <list>
+#include <string>
+#include <unordered_map>
+
+#include "platform/render/sdl.h"
+
+namespace Solitaire::Platform {
+
+/// A texture that is crisp when drawn at its own size.
+struct Stamp {
+    /// Draws nothing.
+    Stamp() = default;
+    /// `anchor` is the point of the bitmap that goes to a draw command's centre.
+    Stamp(SDL_Renderer* target, const Bitmap& bitmap, Vec2 anchor);
+
+    Texture texture;
+    Pixels size{0};
+    Vec2 anchor{0};
+    /// An opaque texture is the bitmap as it is; any other has a transparent frame around it.
+    bool opaque = false;
+
+    int Frame() const { return opaque ? 0 : 1; }
+    std::size_t Bytes() const;
+};
+
+/// Keeps stamps by name, and lets the least recently used go when they take too much room.
+class StampCache {
+public:
+    /// The stamp lasts until the next `Trim` or `Clear`.
+    template <class Make>
+    const Stamp& Get(const std::string& key, Make make) {
+        const Stamp* found = Find(key);
+        return found ? *found : Add(key, make());
+    }
+
+    /// Keeps a stamp, whatever the budget, until `UnpinAll`.
+    void Pin(const std::string& key) { _byKey.at(key)->pinned = true; }
+    void UnpinAll();
+    void Trim(std::size_t budget);
+    void Clear();
+
+    std::size_t Bytes() const { return _bytes; }
+
+private:
+    struct Entry {
+        std::string key;
+        Stamp stamp;
+        bool pinned = false;
+    };
+
+    const Stamp* Find(const std::string& key);
+    const Stamp& Add(const std::string& key, Stamp stamp);
+
+    /// The most recently used last.
+    std::list<Entry> _entries;
+    std::unordered_map<std::string_view, std::list<Entry>::iterator> _byKey;
+    std::size_t _bytes = 0;
+};
+
+}  // namespace Solitaire::Platform

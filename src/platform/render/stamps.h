@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/render/fonts.h"
+#include "platform/render/stamp_cache.h"
+
+namespace Solitaire::Platform {
+
+/// Makes the textures for pictures, text and corners at their size on the screen, and keeps a bounded number of them.
+/// The target must outlive it.
+class Stamps {
+public:
+    Stamps(SDL_Renderer* target, const FileAssets& assets) : _target(target), _assets(assets), _fonts(assets) {}
+
+    float MeasureText(std::string_view line, const Font& font) { return _fonts.Measure(line, font); }
+
+    /// Forgets every texture, and will prepare the scene's pictures again.
+    void Reset(const Viewport& viewport);
+    void BeginScene();
+    void Announce(const PictureShape& picture, Vec2 size);
+    /// Makes one of the announced pictures ready; false when there was none left.
+    bool PrepareNext();
+    /// The stamps handed out last until this is called.
+    void Trim();
+
+    /// Sizes are in units.
+    const Stamp& Of(const PictureShape& picture, Vec2 size);
+    const Stamp& Of(const TextShape& text, Vec2 size);
+    const Stamp& Of(const BoxShape& box, Vec2 size);
+    /// The smallest box with these corners, in pixels; its quarters are the corners of a box of any size.
+    const Stamp& Corners(int radius, int border);
+
+    std::size_t Bytes() const { return _pictures.Bytes() + _drawings.Bytes(); }
+
+private:
+    struct Announced {
+        PictureShape picture;
+        Vec2 size;
+    };
+
+    std::string KeyOf(const PictureShape& picture, Vec2 size) const;
+    Stamp Centered(const Bitmap& bitmap) const { return {_target, bitmap, Vec2(bitmap.Size()) / 2.f}; }
+
+    SDL_Renderer* _target;
+    FileAssets _assets;
+    Fonts _fonts;
+    Viewport _viewport;
+    /// Apart, so that a running clock's digits never push out a picture.
+    StampCache _pictures, _drawings;
+    std::vector<Announced> _announced;
+    std::size_t _prepared = 0;
+};
+
+}  // namespace Solitaire::Platform

@@ -1,0 +1,41 @@
+#include "platform/url.h"
+
+#include <algorithm>
+
+#include <arpa/inet.h>
+#include <curl/curl.h>
+
+#include "platform/owned.h"
+
+namespace Solitaire::Platform {
+namespace {
+
+/// Empty if the address is malformed.
+std::string PieceOf(const std::string& url, CURLUPart which) {
+    const Owned<CURLU, curl_url_cleanup> parsed(curl_url());
+    if (HasControlCharacters(url) || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
+    char* text = nullptr;
+    curl_url_get(parsed.get(), which, &text, 0);
+    const Owned<char, curl_free> piece(text);
+    return piece ? piece.get() : "";
+}
+
+}  // namespace
+
+bool IsLoopbackUrl(const std::string& url) {
+    const std::string host = PieceOf(url, CURLUPART_HOST);
+    in_addr address{};
+    if (inet_pton(AF_INET, host.c_str(), &address) == 1) return ntohl(address.s_addr) >> 24 == IN_LOOPBACKNET;
+    return host == "localhost" || host == "[::1]";
+}
+
+bool IsPrivateUrl(const std::string& url) {
+    const std::string scheme = PieceOf(url, CURLUPART_SCHEME);
+    return scheme == "https" || (scheme == "http" && IsLoopbackUrl(url));
+}
+
+bool HasControlCharacters(std::string_view text) {
+    return std::ranges::any_of(text, [](unsigned char byte) { return byte < ' ' || byte == 0x7F; });
+}
+
+}  // namespace Solitaire::Platform

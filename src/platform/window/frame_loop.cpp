@@ -1,0 +1,106 @@
+#include "platform/window/frame_loop.h"
+
+#include <algorithm>
+#include <thread>
+#include <utility>
+
+#include "platform/window/sdl_input.h"
+
+namespace Solitaire::Platform {
+namespace {
+
+/// A longer gap between frames is a stall or a suspended machine, and is not played through.
+constexpr float kLongestStep = 0.25f;
+
+constexpr int kPausedNetworkMilliseconds = 50;
+/// A signal that lands on another thread does not end SDL's wait.
+constexpr int kPausedSignalMilliseconds = 1000;
+
+}  // namespace
+
+void FrameLoop::Frame() {
+    const auto now = Time::now();
+    const std::chrono::duration<float> elapsed = now - std::exchange(_lastStep, now);
+    _game.engine.Step(std::min(elapsed.count(), kLongestStep));
+    if (!_game.engine.Draw() && !_game.renderer.IsIntact()) _game.renderer.Present(_game.engine.Shown());
+    if (_game.device.BackKeyLeavesApplication() && _game.engine.GetInput().WentDownThisFrame(Key::Back)) {
+        _game.engine.Quit();
+    }
+    _game.audio.Update();
+    _game.http.Advance();
+}
+
+void FrameLoop::Run() {
+    for (HandleEvents(); !_game.engine.QuitRequested(); HandleEvents()) {
+        if (_game.engine.IsPaused()) {
+            AwaitReturn();
+        } else {
+            Frame();
+            AwaitNextFrame();
+        }
+    }
+}
+
+void FrameLoop::HandleEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        switch (event.type) {
+            case SDL_QUIT:
+                _game.engine.Quit();
+                break;
+            case SDL_WINDOWEVENT:
+                HandleWindowEvent(event.window);
+                break;
+            case SDL_RENDER_DEVICE_RESET:
+                _game.renderer.ForgetTextures();
+                break;
+            default:
+                if (!_game.engine.IsPaused()) ForwardInput(event, _game.window, _game.engine.GetInput());
+        }
+    }
+}
+
+void FrameLoop::HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            return _game.engine.SetFocused(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+        case SDL_WINDOWEVENT_MINIMIZED:
+            return SetPaused(true);
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            return SetPaused(false);
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            return _game.renderer.Invalidate();
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            _refreshRate = _game.window.RefreshRate();
+            break;
+        default:
+            break;
+    }
+}
+
+void FrameLoop::SetPaused(bool paused) {
+    if (paused == _game.engine.IsPaused()) return;
+    _game.engine.SetPaused(paused);
+    _game.audio.SetPaused(paused);
+    _game.renderer.Invalidate();
+    _lastStep = Time::now();
+}
+
+void FrameLoop::AwaitNextFrame() {
+    const int rate = std::clamp(_game.engine.TargetFrameRate(), 1, _refreshRate);
+    _nextFrame = std::max(_nextFrame + Time::duration(std::chrono::seconds(1)) / rate, Time::now());
+    while (_game.renderer.PrepareNext() && Time::now() < _nextFrame) {
+    }
+    std::this_thread::sleep_until(_nextFrame);
+}
+
+// Calls in flight go on, so that none times out unread; their replies wait for the next frame.
+void FrameLoop::AwaitReturn() {
+    _game.http.Advance();
+    SDL_WaitEventTimeout(nullptr, _game.http.IsBusy() ? kPausedNetworkMilliseconds : kPausedSignalMilliseconds);
+}
+
+}  // namespace Solitaire::Platform

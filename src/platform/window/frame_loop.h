@@ -1,0 +1,48 @@
+#pragma once
+
+#include <chrono>
+
+#include "engine/engine.h"
+#include "platform/curl_http.h"
+#include "platform/desktop_device.h"
+#include "platform/mixer_audio.h"
+#include "platform/render/canvas_renderer.h"
+#include "platform/window/window.h"
+
+namespace Solitaire::Platform {
+
+/// Runs an engine in the window, in real time.
+class FrameLoop {
+public:
+    struct Members {
+        Engine& engine;
+        Window& window;
+        CanvasRenderer& renderer;
+        MixerAudio& audio;
+        CurlHttp& http;
+        const DesktopDevice& device;
+    };
+
+    explicit FrameLoop(const Members& members) : _game(members) {}
+
+    /// Runs one frame at once, without waiting for the time of the next.
+    void Frame();
+    /// Returns when the window is closed, SIGTERM or SIGINT arrives, or the game quits.
+    void Run();
+
+private:
+    using Time = std::chrono::steady_clock;
+
+    void HandleEvents();
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    void SetPaused(bool paused);
+    void AwaitNextFrame();
+    void AwaitReturn();
+
+    Members _game;
+    int _refreshRate = _game.window.RefreshRate();
+    Time::time_point _lastStep = Time::now();
+    Time::time_point _nextFrame = _lastStep;
+};
+
+}  // namespace Solitaire::Platform

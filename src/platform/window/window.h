@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/result.h"
+#include "platform/file_assets.h"
+#include "platform/render/canvas.h"
+#include "platform/render/sdl.h"
+
+namespace Solitaire::Platform {
+
+/// The game's one window, and with it SDL's video and events. It is drawn by the GPU if there is one, and otherwise
+/// by SDL's software renderer, which costs a tenth of what emulated OpenGL does.
+class Window final : public Canvas {
+public:
+    static Result<std::unique_ptr<Window>> Open();
+    ~Window() override;
+
+    SDL_Renderer* Target() const override { return _target.get(); }
+    Pixels Size() const override;
+    bool KeepsPixels() const override { return !_accelerated; }
+    void Show(std::span<const PixelRect> changed) override;
+
+    /// From the coordinates of SDL's mouse events, which on a dense display are not pixels.
+    Vec2 ToWorld(int x, int y) const;
+    int RefreshRate() const;
+    void SetIcon(const FileAssets& assets);
+    void Hide() { SDL_HideWindow(_window.get()); }
+
+private:
+    Window() = default;
+
+    bool Create(bool accelerated);
+
+    Owned<SDL_Window, SDL_DestroyWindow> _window;
+    RenderTarget _target;
+    bool _accelerated = false;
+};
+
+}  // namespace Solitaire::Platform
