@@ -32,7 +32,7 @@ public:
     void OnCreate() override;
     void OnFirstFrame() override;
 
-    /// Each shows the slide once its request has gone out. All but the free one pass the access gates.
+    /// All but the free one must pass the access gates; a search that does shows the slide.
     void FindFreeGame();
     void FindPaidGame(const std::string& gameType);
     void FindTournamentGame();
@@ -69,7 +69,8 @@ private:
     void ShowNoMatch(std::string_view reason);
     void OnSentinel(std::string_view sentinel);
     void OnLeft();
-    void HideSpinner();
+    void ShowPlayer();
+    void SetSpinning(bool spinning);
     Routine Reveal(std::vector<std::string> names);
     void HandOver();
 

@@ -1,7 +1,5 @@
 #include "screens/shell/gui_slide.h"
 
-#include "engine/scene_object.h"
-
 namespace Solitaire::GUI {
 
 void GuiSlide::SetIsActive(bool status) {

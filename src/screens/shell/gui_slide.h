@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/component.h"
+#include "engine/scene_object.h"
 
 namespace Solitaire::GUI {
 

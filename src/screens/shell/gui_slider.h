@@ -66,8 +66,8 @@ public:
     bool useSlideWidth = true;
     std::string _appearTrigger = "Appear";
     std::string _disappearTrigger = "Disappear";
-    /// The account site's address, without a path.
-    std::string accountSite;
+    /// The account site's registration page.
+    std::string registerUrl;
 
     /// `Front` may have changed.
     Event<> OnNavigated;
@@ -75,6 +75,7 @@ public:
 private:
     void LinkRing();
     void LayOutRing();
+    bool MayShow(const GuiSlide& slide) const;
     void MakeCurrent(Ref<GuiSlide> slide);
     void ShowGate(Ref<GuiSlide> gate);
     void Raise(GuiSlide& slide);

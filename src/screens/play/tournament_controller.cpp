@@ -1,0 +1,83 @@
+#include "screens/play/tournament_controller.h"
+
+#include "engine/host/clock.h"
+#include "engine/scene_object.h"
+#include "engine/ui/text.h"
+#include "screens/shell/api_call.h"
+
+namespace Solitaire::GameScripts {
+namespace {
+
+constexpr std::string_view kNotStarted = "notstarted";
+constexpr std::string_view kGamesInAWeek = "10";
+constexpr int kSaturday = 6;
+
+auto HourNow() {
+    return std::chrono::floor<std::chrono::hours>(Host().clock.UtcNow());
+}
+
+}  // namespace
+
+void TournamentController::OnFirstFrame() {
+    GUI::ApiCall::VqConnect().OnLoggedOut.Subscribe(Bind(this, &TournamentController::ForgetAccount));
+}
+
+void TournamentController::ForgetAccount() {
+    tournamentData = {.tournamentID = std::string(kNotStarted)};
+    DisplayData();
+}
+
+void TournamentController::OnEveryFrame() {
+    using namespace std::chrono;
+    const auto hour = HourNow();
+    const weekday day(floor<days>(hour));
+    if (playButton->IsActiveInScene() == (day != Sunday)) finishedText->SetActive(day != Sunday);
+
+    const long hourNumber = hour.time_since_epoch().count();
+    if (std::exchange(_shownHour, hourNumber) != hourNumber && day != Sunday) {
+        SetRemainingTime(static_cast<int>(day.c_encoding()));
+    }
+}
+
+void TournamentController::SetRemainingTime(int dayOfWeek) {
+    const auto hourOfDay = HourNow().time_since_epoch().count() % 24;
+    remainingTimeText->SetText(fmt::format("{} days {} hours left", kSaturday - dayOfWeek, 24 - hourOfDay));
+    OnRemainingTimeChanged(remainingTimeText->GetText());
+}
+
+void TournamentController::SendRequest() {
+    VelquinConnect& client = GUI::ApiCall::VqConnect();
+    if (client.IsRegisteredAccount()) client.GetTournamentData(url);
+}
+
+void TournamentController::SetData(const ServiceReply& reply) {
+    const auto state = reply.Read<VqTournamentState>();
+    if (!state) return;
+    tournamentData = *state;
+    DisplayData();
+}
+
+void TournamentController::DisplayData() {
+    SetTournamentData(tournamentData.tournamentID, std::to_string(tournamentData.gamesPlayed),
+                      std::to_string(tournamentData.score));
+}
+
+void TournamentController::SetTournamentData(const std::string& tournamentId, const std::string& games,
+                                             const std::string& points) {
+    const bool joined = tournamentId != kNotStarted;
+    TournamentJoined(joined);
+    // What is on show may be another week's, or another account's.
+    pointsText->SetText(joined ? points : "0");
+    gamesText->SetText(joined ? games : "0");
+    buttonTournament->SetText(!joined ? "START" : games == kGamesInAWeek ? "DONE" : "NEXT");
+}
+
+void TournamentController::TournamentActive(bool joined) {
+    finishedText->SetActive(!joined);
+}
+
+void TournamentController::TournamentJoined(bool joined) {
+    if (entry) entry->SetActive(!joined);
+}
+
+}  // namespace Solitaire::GameScripts

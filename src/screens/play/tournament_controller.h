@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "service/records/tournament.h"
+#include "service/service_reply.h"
+#include "toolkit/mono_singleton_generic.h"
+
+namespace Solitaire {
+class Text;
+}
+
+namespace Solitaire::GameScripts {
+
+/// The weekly tournament's panel: the player's games and points, and the time left until Saturday ends in UTC.
+class TournamentController : public MonoSingletonGeneric<TournamentController> {
+public:
+    void OnFirstFrame() override;
+    void OnEveryFrame() override;
+
+    void GETFirstData() { SendRequest(); }
+    /// Shows a guest the login slide instead.
+    void SendRequest();
+    void SetData(const ServiceReply& reply);
+    void DisplayData();
+    void SetTournamentData(const std::string& tournamentId, const std::string& games, const std::string& points);
+    /// Days count from Monday, which is 1.
+    void SetRemainingTime(int dayOfWeek);
+    void TournamentActive(bool joined);
+    void TournamentJoined(bool joined);
+
+    std::string url;
+    VqTournamentState tournamentData;
+    /// The play button's caption.
+    Ref<Text> buttonTournament;
+    Ref<Text> pointsText, gamesText, remainingTimeText;
+    /// Optional; shows until the player has started the week.
+    Ref<SceneObject> entry;
+    Ref<SceneObject> playButton;
+    /// Says when the week finishes.
+    Ref<SceneObject> finishedText;
+    /// The countdown's new text, for other places that show it.
+    Event<const std::string&> OnRemainingTimeChanged;
+
+private:
+    void ForgetAccount();
+
+    /// Counted from the epoch; the countdown changes with it.
+    long _shownHour = -1;
+};
+
+}  // namespace Solitaire::GameScripts
