@@ -1,0 +1,24 @@
+#include "scenes/lobby/lobby_scene.h"
+
+#include "scenes/lobby/lobby.h"
+#include "scenes/lobby/slides.h"
+
+namespace Solitaire::Scenes {
+
+Node LobbyScene(const GameConfig& config) {
+    Lobby lobby(config);
+    AddHomeSlide(lobby);
+    AddSearchSlide(lobby);
+    AddPlaySlide(lobby);
+    AddTiersSlide(lobby);
+    AddTournamentSlide(lobby);
+    AddBeatTheScoreSlide(lobby);
+    AddDepositSlides(lobby);
+    AddLoginSlides(lobby);
+    AddLocationSlides(lobby);
+    AddVersionSlides(lobby);
+
+    return lobby.root;
+}
+
+}  // namespace Solitaire::Scenes
