@@ -1,6 +1,7 @@
 #include "scenes/all_scenes.h"
 
 #include "scenes/boot/boot_scene.h"
+#include "scenes/lobby/lobby_scene.h"
 #include "scenes/widgets/basics.h"
 
 namespace Solitaire::Scenes {
@@ -16,7 +17,7 @@ std::vector<SceneDefinition> AllScenes(const GameConfig& config, bool devHub) {
     return {
         {"boot", [config, devHub] { return BootScene(config, devHub); }},
 
-        {"lobby", Blank},
+        {"lobby", [config] { return LobbyScene(config); }},
 
         {"match", Blank},
         {"klondike", Blank},

@@ -1,13 +1,29 @@
 #include "scenes/client_routes.h"
 
 #include "scenes/route.h"
+#include "screens/play/beat_the_score_controller.h"
+#include "screens/play/find_game_controller.h"
+#include "screens/play/tournament_controller.h"
+#include "screens/shell/gui_slider.h"
 
 namespace Solitaire::Scenes {
 
 GameScripts::ClientRoutes GameRoutes() {
+    using GUI::GuiSlider;
+    using GUI::BeatTheScore::BeatTheScoreController;
     GameScripts::ClientRoutes routes;
 
-    // One line a route, as in `routes.friends = To(&MyAccountService::SetAllFriendsData);`.
+    routes.showHome = To(&GuiSlider::ShowHomeScreen);
+    routes.showLogin = To(&GuiSlider::ShowLoginRedirectScreen);
+    routes.showEnableLocation = To(&GuiSlider::ShowEnableGeoScreen);
+    routes.showLocationBlocked = To(&GuiSlider::ShowNotAllowedGeoScreen);
+    routes.showDeposit = To(&GuiSlider::DisplayDepositMoney);
+
+    routes.freeOrPaidGame = To(&FindGameController::OnGetFreeOrPaidGame);
+    routes.tournamentState = To(&GameScripts::TournamentController::SetData);
+    routes.beatTheScoreState = To(&BeatTheScoreController::SetBeatTheScoreData);
+    routes.noBeatTheScore = To(&BeatTheScoreController::SetNoTournament);
+    routes.beatTheScoreGame = To(&FindGameController::SetBeatTheScoreData);
 
     return routes;
 }

@@ -49,7 +49,7 @@ void LoginScript::Click() {
 void LoginScript::OnClickLogout() {
     if (_call.IsPending()) return;
     ShowResponse("");
-    _call = VQConnect().StartUnlinkDevice();
+    _call = VQConnect().StartUnlinkDevice().OnFailure(Bind(this, [this] { logoutFailed(); }));
 }
 
 void LoginScript::LoginLogoutClick() {

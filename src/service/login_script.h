@@ -39,6 +39,8 @@ public:
     /// The label of the button bound to `LoginLogoutClick`; it follows the account.
     Ref<Text> loginOutText;
     Ref<Text> errorText;
+    /// Runs after any refusal has been put into `errorText`.
+    Action logoutFailed;
 
 private:
     void ShowLoginState();

@@ -27,14 +27,17 @@ void AddLoginPage(Lobby& lobby, const Action& openRegistration) {
     lobby.home.loginButton->onClick.Subscribe(Bind(login, &LoginScript::LoginLogoutClick));
 
     const Action submit = Bind(login, &LoginScript::Click);
-    slide.SetPage("Log in", AboveActions({
-        Emblem("user"),
-        Body("Link this device to your account to play for money and with friends.").Height(280),
-        TextField("login-email", "E-mail").As(login.emailInput),
-        PasswordField("login-password", "Password").As(login.passwordInput),
-        Label("", kBody.Colored(kBad).Centered().Lines(2)).Height(200).As(login.errorText),
-        PrimaryButton("login-submit", "Log in", submit),
-    }, {TextButton("login-register", "No account yet? Register", openRegistration)}));
+    slide.SetPage("Log in",
+                  AboveActions(
+                      {
+                          Emblem("user"),
+                          Body("Link this device to your account to play for money and with friends.").Height(280),
+                          TextField("login-email", "E-mail").As(login.emailInput),
+                          PasswordField("login-password", "Password").As(login.passwordInput),
+                          Label("", kBody.Colored(kBad).Centered().Lines(2)).Height(200).As(login.errorText),
+                          PrimaryButton("login-submit", "Log in", submit),
+                      },
+                      {TextButton("login-register", "No account yet? Register", openRegistration)}));
 
     login.emailInput->onSubmit.Subscribe(Bind(login.passwordInput, &InputField::Focus));
     login.passwordInput->onSubmit.Subscribe(submit);
@@ -44,19 +47,21 @@ void AddLoginPage(Lobby& lobby, const Action& openRegistration) {
 }  // namespace
 
 void AddLoginSlides(Lobby& lobby) {
-    lobby.navigator.registerUrl = Kestrune::Public::URL_TO_REGISTER(lobby.config.account_site);
+    lobby.navigator.registerUrl = Kestrune::Model::Config::Public::URL_TO_REGISTER(lobby.config.account_site);
     const Action openRegistration = Bind(lobby.navigator, &GuiSlider::OnclickRegister);
     AddLoginPage(lobby, openRegistration);
 
     const SlideFrame prompt = lobby.AddGate("loginredirect");
     prompt.As(lobby.navigator.loginRedirectSlide);
-    prompt.SetDialog("Log in or register", Column({
-        Emblem("lock"),
-        Body("With an account you can play for money, enter tournaments and challenge your friends."),
-        PrimaryButton("prompt-login", "Log in", OpenSlide("login")),
-        QuietButton("prompt-register", "Register", openRegistration),
-        TextButton("loginredirect-back", "Not now", OpenSlide(GUI::Slides::kHome), kMuted).With<GUI::CloseButtonController>(),
-    }));
+    prompt.SetDialog("Log in or register",
+                     Column({
+                         Emblem("lock"),
+                         Body("With an account you can play for money, enter tournaments and challenge your friends."),
+                         PrimaryButton("prompt-login", "Log in", OpenSlide("login")),
+                         QuietButton("prompt-register", "Register", openRegistration),
+                         TextButton("loginredirect-back", "Not now", OpenSlide(GUI::Slides::kHome), kMuted)
+                             .With<GUI::CloseButtonController>(),
+                     }));
 }
 
 }  // namespace Solitaire::Scenes
