@@ -1,0 +1,72 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "platform/files.h"
+#include "support/service/test_service.h"
+
+namespace Solitaire::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+struct Programs : ::testing::Test, ScratchFolder {
+    struct Ending {
+        int exitCode;
+        std::string output, errors;
+    };
+
+    /// Runs a shell command in the scratch folder, with no display, and with the programs of `bin` on the path.
+    Ending Run(const std::string& command) const {
+        const std::string line = "cd '" + Folder().string() + "' && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER && " +
+                                 "export XDG_DATA_HOME=\"$PWD\" XDG_RUNTIME_DIR=\"$PWD\" PATH='" + bin.string() +
+                                 "':\"$PATH\" && (" + command + ") </dev/null >out 2>err";
+        const int status = std::system(line.c_str());
+        return {WEXITSTATUS(status), *Platform::ReadFile(Folder() / "out"), *Platform::ReadFile(Folder() / "err")};
+    }
+
+    const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path();
+};
+
+TEST_F(Programs, WhatKeepsThemFromStartingIsSaidInOneLine) {
+    std::ofstream(Folder() / "bad.json") << R"({"colour": 1})";
+    fs::create_directories(Folder() / "bin");
+    fs::create_directories(Folder() / "share/solitaire");
+    fs::copy(bin / "solitaire", Folder() / "bin");
+    std::ofstream(Folder() / "share/solitaire/contents.txt") << "Sprites/lost.png\n";
+
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"solitaire --config bad.json", 2, "colour"},
+        {"solitaire --config absent.json", 2, "absent.json"},
+        {"solitaire --fast", 2, "--fast"},
+        {"solitaire-drive --config bad.json", 2, "colour"},
+        {"solitaire-drive --size 540", 2, "--size"},
+        {"solitaire-drive --size 0x0", 2, "--size"},
+        {"solitaire-drive --seed many", 2, "--seed"},
+        {"ASAN_OPTIONS=detect_leaks=0 solitaire", 1, "no display"},
+        {"bin/solitaire", 1, "Sprites/lost.png"},
+    };
+    for (const auto& [command, exitCode, reason] : cases) {
+        const Ending ending = Run(command);
+        EXPECT_EQ(ending.exitCode, exitCode) << command;
+        EXPECT_THAT(ending.errors, HasSubstr(reason)) << command;
+        EXPECT_EQ(std::ranges::count(ending.errors, '\n'), 1) << ending.errors;
+    }
+}
+
+TEST_F(Programs, TheDriverAnswersEveryLineAndKeepsItsDataPrivate) {
+    const Ending ending = Run(R"(printf 'wait 0.1\n\nshot a b.png' | solitaire-drive --size 90x160)");
+    EXPECT_EQ(ending.exitCode, 0) << ending.errors;
+    EXPECT_EQ(ending.output, R"({"ok":true}
+{"ok":false,"error":"unknown command \"\""}
+{"ok":true}
+)");
+    EXPECT_TRUE(fs::exists(Folder() / "a b.png"));
+    EXPECT_EQ(Run("cd solitaire && stat -c '%a %n' . *").output,
+              "700 .\n600 device.key\n600 settings.db\n600 solitaire.log\n");
+}
+
+}  // namespace
+}  // namespace Solitaire::Testing

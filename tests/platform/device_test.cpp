@@ -1,0 +1,74 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "platform/desktop_device.h"
+#include "platform/file_assets.h"
+#include "platform/files.h"
+#include "platform/sodium_crypto.h"
+#include "support/engine/log_capture.h"
+#include "support/service/test_service.h"
+
+namespace Solitaire::Testing {
+namespace {
+
+using namespace Platform;
+
+TEST(SodiumCrypto, OnlyTheDeviceThatSealedASecretOpensIt) {
+    const ScratchFolder data;
+    const SodiumCrypto device(data.Folder() / "a"), restarted(data.Folder() / "a"), stranger(data.Folder() / "b");
+    EXPECT_EQ(restarted.DeviceIdentifier(), device.DeviceIdentifier());
+    EXPECT_NE(stranger.DeviceIdentifier(), device.DeviceIdentifier());
+
+    std::string sealed = device.Seal("token");
+    EXPECT_THAT(device.DecodeBase64(sealed).value(), ::testing::Not(::testing::HasSubstr("token")));
+    EXPECT_EQ(restarted.Unseal(sealed), "token");
+    EXPECT_EQ(restarted.Unseal(device.Seal("")), "");
+    EXPECT_FALSE(stranger.Unseal(sealed));
+    sealed[40] = sealed[40] == 'A' ? 'B' : 'A';
+    for (const std::string& bad : {sealed, std::string(), std::string("AAAA"), std::string("not Base64")}) {
+        EXPECT_FALSE(device.Unseal(bad)) << bad;
+    }
+    EXPECT_EQ(device.EncodeBase64("\xFB\xFF"), "+/8=");
+}
+
+TEST(SodiumCrypto, ADamagedKeyIsSetAsideAndReplacedForGood) {
+    const ScratchFolder data;
+    const LogCapture log;
+    const auto file = data.Folder() / "device.key";
+    std::ofstream(file) << "short";
+    const std::string identifier = SodiumCrypto(file).DeviceIdentifier();
+    EXPECT_EQ(SodiumCrypto(file).DeviceIdentifier(), identifier);
+    EXPECT_EQ(ReadFile(file.string() + ".damaged-1"), "short");
+    EXPECT_EQ(log.Count("damaged"), 1);
+}
+
+TEST(DesktopDevice, OpensOnlyWebAndMailAddressesAndLogsNone) {
+    struct Browserless : DesktopDevice {
+        using DesktopDevice::DesktopDevice;
+        bool Launch(const std::string& /*url*/) override { return true; }
+    } device("id", "");
+    const LogCapture log;
+    for (const char* url : {"https://example.com/secret", "http://127.0.0.1/secret", "mailto:secret@example.com"}) {
+        EXPECT_TRUE(device.OpenUrl(url)) << url;
+    }
+    for (const char* url : {"", "file:///secret", "--secret", "/deposit/secret", "https://example.com/\nsecret"}) {
+        EXPECT_FALSE(device.OpenUrl(url)) << url;
+    }
+    EXPECT_FALSE(log.Contains("secret"));
+}
+
+TEST(FileAssets, FindsWhatIsShippedAndNothingOutsideIt) {
+    auto assets = FileAssets::OfThisProgram();
+    ASSERT_TRUE(assets) << assets.Error();
+    EXPECT_EQ(assets->PictureSize("Sprites/Ui/logo"), Vec2(512));
+    EXPECT_EQ(assets->List("Sprites/Avatars").at(0), "avatar1");
+    EXPECT_TRUE(assets->ReadText("contents.txt"));
+    EXPECT_FALSE(assets->PictureSize("Sprites/none"));
+    EXPECT_FALSE(assets->ReadText("../solitaire/contents.txt"));
+    EXPECT_FALSE(assets->ReadText("/etc/passwd"));
+    EXPECT_THAT(assets->List("/"), ::testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace Solitaire::Testing

@@ -1,0 +1,188 @@
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "platform/render/canvas_renderer.h"
+#include "platform/render/damage.h"
+#include "platform/render/memory_canvas.h"
+#include "support/engine/log_capture.h"
+
+namespace Solitaire::Testing {
+namespace {
+
+using namespace Platform;
+
+constexpr std::uint32_t kWhite = 0xFFFFFF, kBlack = 0;
+const PictureShape kCoin{Sprite("Sprites/Ui/coin")};
+
+DrawCommand Command(Shape shape, Vec2 center, Vec2 size, Color color = {}) {
+    return {.shape = std::move(shape),
+            .center = center,
+            .size = size,
+            .color = color,
+            .clip = Rect::Around({0, 0}, kScreenSize)};
+}
+
+DrawCommand Backdrop() {
+    return Command(BoxShape{}, {0, 0}, kScreenSize, Color::Hex(kBlack));
+}
+
+struct Screen {
+    explicit Screen(Pixels size) : canvas(size) {}
+
+    /// The bounds of what is not black.
+    PixelRect Ink() const {
+        PixelRect ink{canvas.Size(), {0, 0}};
+        for (int y = 0; y < canvas.Size().y; ++y) {
+            for (int x = 0; x < canvas.Size().x; ++x) {
+                if (canvas.ColorAt({x, y}) != kBlack) ink = ink.Union({{x, y}, {x + 1, y + 1}});
+            }
+        }
+        return ink;
+    }
+
+    std::vector<std::uint32_t> Colors(const PixelRect& area) const {
+        std::vector<std::uint32_t> colors;
+        for (int y = area.min.y; y < area.max.y; ++y) {
+            for (int x = area.min.x; x < area.max.x; ++x) colors.push_back(canvas.ColorAt({x, y}));
+        }
+        return colors;
+    }
+
+    DrawCommand Line(const std::string& text, Vec2 center, Font font = {120}) {
+        return Command(TextShape{text, font}, center, {renderer.MeasureText(text, font), font.size * 1.3f});
+    }
+
+    MemoryCanvas canvas;
+    CanvasRenderer renderer{canvas, *FileAssets::OfThisProgram()};
+};
+
+TEST(Renderer, RedrawingOnlyTheDifferenceGivesThePixelsOfAWholeRedraw) {
+    Screen partial({150, 200}), whole({150, 200});
+    DrawList frame{Backdrop(),
+                   Command(PictureShape{Sprite("Sprites/Backgrounds/Green")}, {0, 900}, {2160, 1500}),
+                   Command(BoxShape{200}, {0, 0}, {900, 700}, Color::Hex(0xFF0000, 0.5f)),
+                   Command(BoxShape{150, 40}, {200, 100}, {800, 800}),
+                   Command(BoxShape{100, 0, Color::Hex(0x203040)}, {-300, -400}, {700, 500}),
+                   Command(kCoin, {0, 300}, {500, 500}),
+                   Command(PictureShape{Sprite("Sprites/Ui/felt"), 80}, {0, -900}, {900, 500}),
+                   partial.Line("Ågy fj", {0, -200}, {300, FontWeight::Bold, 20})};
+    std::mt19937 random(1);
+    const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    for (int step = 0; step < 400; ++step) {
+        DrawCommand& changed = frame[1 + random() % (frame.size() - 1)];
+        switch (random() % 6) {
+            case 0:
+                changed.degrees = changed.degrees == 0 ? between(-180, 180) : 0;
+                break;
+            case 1:
+                changed.scale = changed.scale == Vec2(1) ? Vec2(between(-1.5f, 1.5f), between(0, 1.5f)) : Vec2(1);
+                break;
+            case 2:
+                changed.clip.max.y = between(-200, 1920);
+                break;
+            case 3:
+                std::swap(changed, frame.back());
+                break;
+            default:
+                changed.center = {between(-1100, 1100), between(-1500, 1500)};
+        }
+        partial.renderer.Present(frame);
+        whole.renderer.Invalidate();
+        whole.renderer.Present(frame);
+        const PixelRect all{{0, 0}, whole.canvas.Size()};
+        ASSERT_TRUE(partial.Colors(all) == whole.Colors(all)) << "at step " << step;
+    }
+}
+
+TEST(Renderer, TwoSmallChangesFarApartLeaveWhatLiesBetweenThemAlone) {
+    const DrawList before{Backdrop(), Command(BoxShape{}, {0, 1600}, {100, 100}), Command(kCoin, {0, 0}, {900, 900}),
+                          Command(BoxShape{}, {0, -1600}, {100, 100})};
+    DrawList after = before;
+    after[1].color.a = 0.5f;
+    after.pop_back();
+    const auto damage = FindDamage(before, after, Viewport({540, 960}));
+    ASSERT_EQ(damage.size(), 2u);
+    for (const PixelRect& area : damage) EXPECT_LT(area.Size().x * area.Size().y, 40 * 40);
+}
+
+TEST(Renderer, AShapeHasTheSamePixelsWhereverItIs) {
+    Screen screen({200, 355});
+    for (DrawCommand shape : {Command(BoxShape{60, 12}, {}, {333, 205}), Command(BoxShape{}, {}, {14, 14}),
+                              Command(kCoin, {}, {205, 205}), screen.Line("Deal 42", {})}) {
+        std::vector<std::uint32_t> first;
+        for (int step = 0; step < 8; ++step) {
+            shape.center += Vec2(3.3f, 4.7f);
+            screen.renderer.Present({Backdrop(), shape});
+            const auto colors = screen.Colors(screen.Ink());
+            if (step == 0) first = colors;
+            ASSERT_TRUE(!colors.empty() && colors == first) << "shape " << shape.shape.index() << ", step " << step;
+        }
+    }
+}
+
+TEST(Renderer, TextFillsItsMeasuredWidthWithItsCapitalsCentredAtEverySize) {
+    for (const Pixels size : {Pixels(270, 480), Pixels(621, 1104)}) {
+        Screen screen(size);
+        for (const float tracking : {0.f, 12.f}) {
+            const DrawCommand line = screen.Line("THE TEN THAT LET IT", {0, 0}, {130, FontWeight::Bold, tracking});
+            screen.renderer.Present({Backdrop(), line});
+            const PixelRect ink = screen.Ink();
+            EXPECT_NEAR(ink.Size().x, (line.size.x - tracking) * size.x / kScreenSize.x, 3);
+            EXPECT_NEAR(ink.min.x + ink.max.x, size.x, 5);
+            EXPECT_NEAR(ink.min.y + ink.max.y, size.y, 1);
+        }
+    }
+}
+
+TEST(Renderer, OutlinesAreHollowCornersSmoothAndTurnsAnticlockwise) {
+    Screen screen({540, 960});
+    screen.renderer.Present({Backdrop(), Command(BoxShape{80, 8}, {0, 0}, {400, 400})});
+    EXPECT_EQ(screen.Ink(), (PixelRect{{220, 430}, {320, 530}}));
+    EXPECT_EQ(screen.Colors({{270, 429}, {271, 433}}), std::vector({kBlack, kWhite, kWhite, kBlack}));
+    EXPECT_EQ(screen.canvas.ColorAt({221, 431}), kBlack);
+    EXPECT_NEAR(screen.canvas.ColorAt({225, 436}) & 0xFF, 128, 100);
+
+    DrawCommand bar = Command(BoxShape{}, {0, 0}, {800, 40});
+    bar.degrees = 45;
+    screen.renderer.Present({Backdrop(), bar});
+    EXPECT_NE(screen.canvas.ColorAt({270 + 50, 480 - 50}), kBlack);
+    EXPECT_EQ(screen.canvas.ColorAt({270 + 50, 480 + 50}), kBlack);
+}
+
+TEST(Renderer, AWideWindowHasBarsThatNothingIsDrawnOn) {
+    Screen screen({300, 160});
+    screen.renderer.Present({Command(BoxShape{}, {0, 0}, kScreenSize * 9.f)});
+    const std::uint32_t bar = screen.canvas.ColorAt({0, 0});
+    EXPECT_EQ(screen.Colors({{104, 80}, {106, 81}}), std::vector({bar, kWhite}));
+    EXPECT_EQ(screen.Colors({{194, 80}, {196, 81}}), std::vector({kWhite, bar}));
+    EXPECT_NE(bar, kWhite);
+}
+
+TEST(Renderer, TexturesStayWithinABudgetThatSparesThePreparedPictures) {
+    const LogCapture log;
+    Screen screen({90, 160});
+    // A missing picture is logged each time that it is decoded.
+    const DrawCommand prepared = Command(PictureShape{Sprite("Sprites/none")}, {0, 0}, {100, 100});
+    screen.renderer.Prepare(std::get<PictureShape>(prepared.shape), prepared.size);
+    while (screen.renderer.PrepareNext()) {
+    }
+    EXPECT_EQ(log.Count("cannot be shown"), 1);
+
+    for (int i = 0; i < 200; ++i) {
+        screen.renderer.Present(
+            {Command(kCoin, {0, 0}, Vec2(1000 + 6 * i)), screen.Line(std::to_string(i), {}, {900})});
+    }
+    EXPECT_LT(screen.renderer.TextureBytes(), 8u * 90 * 160 * 4);
+    screen.renderer.Present({prepared});
+    EXPECT_EQ(log.Count("cannot be shown"), 1);
+}
+
+TEST(Bitmap, ShrinkingAveragesAndLetsNoHiddenColourSeepIn) {
+    Bitmap stripes({4, 1});
+    for (int x = 0; x < 4; ++x) stripes.Row(0)[x] = x % 2 ? Bitmap::Pixel{.r = 255, .a = 255} : Bitmap::Pixel{.g = 255};
+    EXPECT_EQ(*stripes.Resampled({1, 1}).Row(0), (Bitmap::Pixel{.r = 255, .a = 128}));
+}
+
+}  // namespace
+}  // namespace Solitaire::Testing
