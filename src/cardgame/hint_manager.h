@@ -101,6 +101,7 @@ protected:
     virtual const HintElement* PickTappedHint(const Card& card);
 
 private:
+    void FindCandidates(bool withFoundations);
     const HintElement* PickHint(const HintData& data);
 
     RoutineHandle _slide;

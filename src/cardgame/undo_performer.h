@@ -60,9 +60,11 @@ protected:
 
 private:
     bool HasStepToUndo();
+    void DropNewestTemporaryState();
     void DropTemporaryStates();
     void Restore(const UndoStates& state);
     void AnimateButton(bool animate);
+    void ShowCount(bool show) const;
 
     bool _isButtonAnimated = false;
 };

@@ -39,7 +39,7 @@ public:
     Ref<Toggle> _oneDrawRuleToggle, _threeDrawRuleToggle;
 
 private:
-    void ScoreFoundationMove(const Card& card, const Deck& source);
+    void ScoreFoundationMove(const Card& card, const Deck& foundation);
     void DrawOne();
     void DrawThree();
     void TurnOverTopOfPack();
