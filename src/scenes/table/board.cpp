@@ -92,7 +92,12 @@ public:
         return pile;
     }
 
-    Board Finish(GameManager& game) {
+    Board Finish(GameManager& game, std::string_view pileCodes = {}) {
+        _table.InitAllDeckArray();
+        for (std::size_t i = 0; i < std::min(pileCodes.size(), _table.AllDeckArray.size()); ++i) {
+            _table.AllDeckArray[i]->deckCode = pileCodes[i];
+        }
+
         HintManager& hints = _cards.Add<Hints>();
         UndoPerformer& undo = _cards.Add<Undo>();
         auto& autoComplete = _cards.Add<AutoCompleteManager>();
@@ -141,12 +146,7 @@ Board KlondikeBoard(GameManager& game, std::string_view pileCodes) {
     table.AceDeckArray = board.AddTopRow({"foundation", 4, 0, 3});
     table.WasteDeck = board.AddTopRow({"tableau", 1, 4, 1}).front();
     table.PackDeck = board.AddTopRow({"pack_deck_rotate", 1, 6, 0}).front();
-
-    table.InitAllDeckArray();
-    for (std::size_t i = 0; i < std::min(pileCodes.size(), table.AllDeckArray.size()); ++i) {
-        table.AllDeckArray[i]->deckCode = pileCodes[i];
-    }
-    return board.Finish(game);
+    return board.Finish(game, pileCodes);
 }
 
 Board SpiderBoard(GameManager& game) {
