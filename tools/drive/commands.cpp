@@ -4,6 +4,7 @@
 
 #include "drive/arguments.h"
 #include "drive/driver.h"
+#include "drive/table.h"
 #include "engine/engine.h"
 #include "engine/json.h"
 
@@ -100,6 +101,18 @@ Answer Switch(Driver& driver, const Arguments& arguments) {
     return Report(kDone);
 }
 
+Answer Table(Driver& /*driver*/, const Arguments& arguments) {
+    if (!arguments.IsEmpty()) return std::nullopt;
+    const Result<TableView> table = ReadTable();
+    return table ? WriteJson(*table) : Report(Failure{table.Error()});
+}
+
+Answer Move(Driver& driver, const Arguments& arguments) {
+    const auto move = arguments.Numbers<int>(3);
+    if (!move) return std::nullopt;
+    return Report(MoveCard(driver, (*move)[0], (*move)[1], (*move)[2]));
+}
+
 Answer Shot(Driver& driver, const Arguments& arguments) {
     if (arguments.IsEmpty()) return std::nullopt;
     return Report(driver.Shot(arguments.Text()));
@@ -121,6 +134,8 @@ constexpr Command kCommands[] = {
     {"touches", "touches N", Touches},
     {"focus", "focus on|off", Switch<&Driver::SetFocused>},
     {"pause", "pause on|off", Switch<&Driver::SetPaused>},
+    {"table", "table", Table},
+    {"move", "move FROM INDEX TO", Move},
     {"shot", "shot FILE.png", Shot},
 };
 
