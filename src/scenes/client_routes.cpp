@@ -1,5 +1,6 @@
 #include "scenes/client_routes.h"
 
+#include "cardgame/game_manager.h"
 #include "scenes/route.h"
 #include "screens/play/beat_the_score_controller.h"
 #include "screens/play/find_game_controller.h"
@@ -24,6 +25,7 @@ GameScripts::ClientRoutes GameRoutes() {
     routes.beatTheScoreState = To(&BeatTheScoreController::SetBeatTheScoreData);
     routes.noBeatTheScore = To(&BeatTheScoreController::SetNoTournament);
     routes.beatTheScoreGame = To(&FindGameController::SetBeatTheScoreData);
+    routes.matchResult = To(&Kestrune::Controller::GameManager::SetGameResult);
 
     return routes;
 }
