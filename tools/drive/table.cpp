@@ -1,5 +1,7 @@
 #include "drive/table.h"
 
+#include <cmath>
+
 #include <fmt/core.h>
 
 #include "cardgame/card_logic.h"
