@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/ui/control.h"
 #include "screens/shell/gui_slide.h"
+#include "screens/shell/gui_slider.h"
 
 namespace Solitaire::Drive {
 namespace {
@@ -42,10 +43,9 @@ std::string Obstacle(const Control& control) {
 }  // namespace
 
 std::optional<std::string> CurrentSlide() {
-    for (const auto* slide : FindAll<GUI::GuiSlide>()) {
-        if (slide->GetIsActive()) return slide->description;
-    }
-    return std::nullopt;
+    const auto* slider = FindFirst<GUI::GuiSlider>();
+    if (!slider || !slider->current) return std::nullopt;
+    return slider->current->description;
 }
 
 std::optional<Vec2> PointReaching(const InputTarget& target) {
