@@ -23,7 +23,7 @@ using namespace Kestrune::Controller;
 constexpr float kTopMargin = 68;
 /// Between the top row and the tableau. Without it, a card that slides to the one would also be over the other.
 constexpr float kRowGap = 112;
-constexpr Color kStuckCardTint = Color::Hex(0xB9C2C8);
+constexpr Color kStuckCardTint = Color::Hex(0xCCD3D8);
 
 /// The tableau's columns, by which everything else is placed too. In whole pixels of the window as it opens.
 struct Grid {
@@ -151,11 +151,11 @@ Board KlondikeBoard(GameManager& game, std::string_view pileCodes) {
 
 Board SpiderBoard(GameManager& game) {
     BoardBuilder<SpiderCardLogic, SpiderDeck, SpiderCard, SpiderHintManager, SpiderUndoPerformer> board(
-        {.columns = 10, .pitch = 212, .cardSize = {204, 296}});
+        {.columns = 10, .pitch = 212, .cardSize = {200, 288}});
     // The stock's five stacks spread to its left, and the foundations move closer together to make room for them.
     constexpr float kClose = 204.f / 212;
     board.Table().AceDeckArray = board.AddTopRow({"tableau", 8, 0, 9 - 7 * kClose, kClose});
-    board.Table().PackDeck = board.AddTopRow({"pack_deck_rotate", 1, 9, 272.f / 212}).front();
+    board.Table().PackDeck = board.AddTopRow({"pack_deck_rotate", 1, 9, 268.f / 212}).front();
     return board.Finish(game);
 }
 
