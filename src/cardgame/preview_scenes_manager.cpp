@@ -30,7 +30,8 @@ void PreviewScenesManager::LoadSceneAdditively(const std::string& scene) {
 }
 
 void PreviewScenesManager::OnSceneLoaded() {
-    if (_activeScene != PreviewScene) PreviewSceneBtnsCanvas->SetActive(true);
+    // The hub hears of its own load too, before any button has been used.
+    if (!_activeScene.empty() && _activeScene != PreviewScene) PreviewSceneBtnsCanvas->SetActive(true);
 }
 
 void PreviewScenesManager::CheckTouches() {

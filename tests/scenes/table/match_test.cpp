@@ -1,0 +1,246 @@
+#include "service/records/match.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "engine/engine.h"
+#include "support/service/easy_deal.h"
+#include "table_fixture.h"
+
+namespace Solitaire::Testing {
+namespace {
+
+using GameScripts::GameMode;
+using GameScripts::MatchPlayer;
+using Kestrune::Model::SerializedData::ScoreData;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+
+class Match : public TableFixture {
+protected:
+    static std::string ScorePost(int score, const std::string& move, int time) {
+        return fmt::format(R"({{"gameId":"{}","score":{},"move":"{}","gameTime":{}}})",
+                           MatchPlayer::Instance()->_matchId, score, move, time);
+    }
+
+    void WaitForSecondsLeft(int seconds) {
+        game.WaitUntil([seconds] { return Manager().TimeCount() == seconds; }, "the countdown", 70);
+    }
+
+    void ExpectOnlyTheResultWindow() {
+        game.Wait(3);
+        EXPECT_THAT(Posts("game/result"), SizeIs(1));
+        EXPECT_TRUE(game.CanTap("result-continue"));
+        EXPECT_FALSE(Manager()._cardLayer->IsActive());
+        for (const char* hidden : {"End the game?", "Auto-complete", "Klondike rules"})
+            EXPECT_FALSE(game.Shows(hidden));
+    }
+};
+
+TEST_F(Match, IsWonByPointerWithEveryMovePostedAndTheResultShown) {
+    StartFreeMatch(297);
+    const std::string id = MatchPlayer::Instance()->_matchId;
+    const int accountStars = MatchPlayer::Instance()->Stars;
+    PlayEasyDeal();
+    ASSERT_TRUE(game.WaitForText("Congratulations.. You won the match"));
+
+    std::vector<std::string> expectedMoves;
+    std::vector<int> expectedPoints;
+    for (int card = 0, column = 0, depth = 0; card < 52; ++card) {
+        const char source = card < 28 ? "1234567"[column] : 'W';
+        expectedMoves.push_back({source, "ABCD"[card % 4], "abcd"[card % 4], "0123456789abc"[card / 4]});
+        const bool turnsUpACard = card < 28 && depth++ < column;
+        expectedPoints.push_back(turnsUpACard ? 15 : 10);
+        if (!turnsUpACard) depth = 0, ++column;
+    }
+    std::vector<std::string> moves;
+    std::vector<int> points;
+    int score = 0;
+    for (const std::string& body : Posts("game/score")) {
+        const ScoreData post = *ReadJson<ScoreData>(body);
+        EXPECT_EQ(body, ScorePost(post.score, post.move, post.gameTime));
+        const int change = post.score - std::exchange(score, post.score);
+        if (post.move == "Timer Decrease") continue;
+        moves.push_back(post.move);
+        points.push_back(change);
+    }
+    EXPECT_EQ(moves, expectedMoves);
+    EXPECT_EQ(points, expectedPoints);
+    EXPECT_THAT(Posts("game/result"),
+                ElementsAre(fmt::format(R"({{"gameId":"{}","stars":{}}})", id, accountStars + 3)));
+    EXPECT_THAT(game.Texts(), ::testing::IsSupersetOf({std::to_string(score), std::string("297"), std::string("76")}));
+    EXPECT_EQ(game.Settings().GetInt("WinBestScore"), score - 10) << "the last card scores after the win";
+
+    game.Tap("result-continue");
+    ASSERT_TRUE(game.WaitForScene(kLobby));
+    EXPECT_EQ(MatchPlayer::Instance()->_matchId, "");
+}
+
+TEST_F(Match, CountsDownFromTheFirstStepToOneResult) {
+    StartFreeMatch();
+    game.Wait(5);
+    EXPECT_TRUE(game.Shows("01:00"));
+
+    PlayEasyDeal(1);
+    WaitForSecondsLeft(0);
+    game.Wait(0.9f);
+    EXPECT_THAT(Posts("game/result"), IsEmpty());
+    ExpectOnlyTheResultWindow();
+
+    const auto tick = [](int score, int time) { return ScorePost(score, "Timer Decrease", time); };
+    EXPECT_THAT(Posts("game/score"), ElementsAre(ScorePost(10, "1Aa0", 60), tick(8, 50), tick(6, 40), tick(4, 30),
+                                                 tick(2, 20), tick(0, 10), tick(0, 0)));
+    EXPECT_EQ(Manager().TimeCount(), 0);
+}
+
+TEST_F(Match, PauseStopsTheClockAndResumesWithAWholeSecond) {
+    StartFreeMatch();
+    TapStock();
+    WaitForSecondsLeft(59);
+    game.Tap("pause");
+    game.Wait(20.6f);
+    game.Tap("pause-close");
+    game.Wait(0.9f);
+    EXPECT_EQ(Manager().TimeCount(), 59);
+    game.Wait(0.2f);
+    EXPECT_EQ(Manager().TimeCount(), 58);
+}
+
+/// Taps that begin two seconds before the time is up; the last comes so late that its window is still closing then.
+struct LateTaps {
+    const char* name;
+    const char* early;
+    const char* late;
+};
+
+class TimeRunsOut : public Match, public ::testing::WithParamInterface<LateTaps> {};
+
+TEST_P(TimeRunsOut, AndTheMatchEndsOnce) {
+    StartFreeMatch();
+    TapStock();
+    WaitForSecondsLeft(2);
+    game.Tap(GetParam().early);
+    WaitForSecondsLeft(1);
+    game.Wait(0.65f);
+    if (GetParam().late) game.Tap(GetParam().late);
+    ASSERT_FALSE(Manager().IsGameOver());
+
+    ExpectOnlyTheResultWindow();
+    EXPECT_EQ(Manager().Ending(), Kestrune::Controller::MatchEnding::TimeUp);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TimeRunsOut,
+                         ::testing::Values(LateTaps{"UnderAWindow", "settings", nullptr},
+                                           LateTaps{"WhileGivingUp", "exit", "exit-yes"},
+                                           LateTaps{"WhileReturningToTheTable", "exit", "exit-no"},
+                                           LateTaps{"BetweenTwoWindows", "settings", "rules"}),
+                         [](const auto& test) { return test.param.name; });
+
+TEST_F(Match, BackKeyAsksBeforeEndingAndNeverLosesTheResult) {
+    StartFreeMatch();
+    GoBack();
+    EXPECT_TRUE(game.CanTap("exit-yes"));
+    GoBack();
+    EXPECT_TRUE(game.CanTap("exit"));
+
+    GoBack();
+    game.Tap("exit-yes");
+    // Hammered through the closing window, the result window and the splash.
+    while (game.Scene() == kMatchTable && Engine::Current().Time() < 60) game.Press(Key::Back);
+    EXPECT_EQ(game.Scene(), kLobby);
+    EXPECT_THAT(Posts("game/result"), SizeIs(1));
+}
+
+TEST_F(Match, KeepsItsPostsInOrderWhenTheTokenExpires) {
+    StartFreeMatch(20);
+    PlayEasyDeal(1);
+    game.Service().ExpireTokens();
+    for (int column : {1, 1, 2}) {
+        game.Tap(Logic().BottomDeckArray[column]->GetTopCard()->Position());
+        game.Wait(0.3f);
+    }
+    GiveUp();
+    ASSERT_TRUE(game.WaitForText("You won the match"));
+
+    std::vector<int> scores;
+    for (const std::string& body : Posts("game/score")) scores.push_back(ReadJson<ScoreData>(body)->score);
+    EXPECT_THAT(scores, ElementsAre(10, 25, 25, 35, 50)) << "the refused post is repeated before the next";
+}
+
+struct Outage {
+    const char* name;
+    void (*begin)(TestService&);
+};
+
+class BrokenService : public Match, public ::testing::WithParamInterface<Outage> {};
+
+TEST_P(BrokenService, StallsNeitherTheCardsNorTheWayHome) {
+    StartFreeMatch();
+    game.Driver().SetPatience(std::chrono::milliseconds(50));
+    GetParam().begin(game.Service());
+    PlayEasyDeal(3);
+    EXPECT_EQ(Manager().ScoreCount(), 35);
+
+    GiveUp();
+    game.Wait(3);
+    EXPECT_TRUE(game.Shows("The result is awaited"));
+    EXPECT_TRUE(game.Shows("35"));
+    game.Tap("result-continue");
+    EXPECT_TRUE(game.WaitForScene(kLobby));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BrokenService,
+    ::testing::Values(Outage{"Hangs", [](TestService& service) { service.Hang(TestService::kAnyPath); }},
+                      Outage{"HangsUp", [](TestService& service) { service.HangUp(TestService::kAnyPath); }},
+                      Outage{"SendsNonsense", [](TestService& service) { service.Nonsense(TestService::kAnyPath); }},
+                      Outage{"SendsAnEmptyRecord", [](TestService& service) { service.Replace("game/result", "{}"); }}),
+    [](const auto& test) { return test.param.name; });
+
+TEST_F(Match, RefusesADealThatIsShortOrHoldsAnUnknownCard) {
+    const std::string whole = kEasyDeal;
+    for (const std::string& deal : {std::string(), whole.substr(2), "x0" + whole.substr(2)}) {
+        SCOPED_TRACE(deal);
+        StartMadeUpMatch(GameMode::FreeGame, deal);
+        EXPECT_TRUE(game.Shows("cannot be dealt"));
+        EXPECT_FALSE(Logic().IsGameStarted);
+        game.Tap("refused-continue");
+        ASSERT_TRUE(game.WaitForControl("play-free"));
+    }
+    EXPECT_THAT(Posts("game/result"), IsEmpty());
+}
+
+TEST_F(Match, LeavesTheOfflineSavedGameAlone) {
+    game.Settings().SetString("KlondikeLastGame", "the offline game");
+    StartFreeMatch();
+    TapStock();
+    game.Driver().SetFocused(false);
+    game.Driver().SetFocused(true);
+    GiveUp();
+    EXPECT_EQ(game.Settings().GetString("KlondikeLastGame"), "the offline game");
+}
+
+TEST_F(Match, DrawsOnlyWhenItsClockChangesAndRestsOnceItsEffectsHaveEnded) {
+    const auto framesDrawnIn = [](int seconds) {
+        int drawn = 0;
+        Engine::Current().Draw();
+        for (int frame = 0; frame < 60 * seconds; ++frame) {
+            Engine::Current().Step(1.f / 60);
+            drawn += Engine::Current().Draw();
+        }
+        return drawn;
+    };
+    StartFreeMatch(0);
+    PlayEasyDeal(1);
+    game.Wait(2.5f);
+    EXPECT_EQ(framesDrawnIn(4), 4);
+
+    GiveUp();
+    ASSERT_TRUE(game.WaitForText("You won the match"));
+    game.Wait(4);
+    EXPECT_EQ(framesDrawnIn(2), 0);
+}
+
+}  // namespace
+}  // namespace Solitaire::Testing
