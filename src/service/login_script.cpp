@@ -37,7 +37,7 @@ void LoginScript::GetUsername() {
     const std::string login = player ? player->GetUserLogin() : "";
     if (login.empty()) return;
     Log::Info("GetUserLogin:  username: {}", ForLog(login));
-    emailInput->SetText(login);
+    emailInput->Suggest(login);
 }
 
 void LoginScript::Click() {

@@ -20,6 +20,11 @@ void InputField::SetText(std::string_view text) {
     Replace(0, _text.size(), text);
 }
 
+void InputField::Suggest(std::string_view text) {
+    SetText(text);
+    _suggested = true;
+}
+
 void InputField::Focus() {
     Engine::Current().GetInput().GiveKeyboardTo(this);
     _caret = _text.size();
@@ -36,6 +41,7 @@ void InputField::OnTap(const PointerEvent& event) {
 }
 
 void InputField::OnText(std::string_view text) {
+    if (_suggested) return SetText(text);
     Replace(_caret, _caret, text);
 }
 
@@ -67,6 +73,7 @@ void InputField::OnKey(Key key) {
         default:
             break;
     }
+    _suggested = false;
     Show();
 }
 
@@ -84,6 +91,7 @@ void InputField::Replace(std::size_t from, std::size_t to, std::string_view text
     const std::string previous = _text;
     _text.replace(from, to - from, inserted);
     _caret = from + inserted.size();
+    _suggested = false;
     Show();
     if (_text != previous) onValueChanged(_text);
 }

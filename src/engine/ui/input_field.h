@@ -13,6 +13,8 @@ class InputField : public Control {
 public:
     const std::string& GetText() const { return _text; }
     void SetText(std::string_view text);
+    /// Fills the field with a guess, which typing replaces unless the player has begun to edit it with a key.
+    void Suggest(std::string_view text);
     /// Takes the keyboard, with the caret at the end.
     void Focus();
 
@@ -44,6 +46,7 @@ private:
 
     std::string _text;
     std::size_t _caret = 0;
+    bool _suggested = false;
 };
 
 }  // namespace Solitaire
