@@ -6,6 +6,7 @@
 #include "scenes/boot/service_objects.h"
 #include "scenes/widgets/pop_up.h"
 #include "scenes/widgets/windows.h"
+#include "screens/play/find_game_controller.h"
 #include "toolkit/lifetime.h"
 #include "toolkit/loading/back_button.h"
 #include "toolkit/loading/scene_loader.h"
@@ -39,6 +40,11 @@ Node TitlePage(const Node& foot) {
 }
 
 Node LoadingWindow() {
+    // The search names the opponent as it hands the match over, so there the bar comes alone and hides nothing.
+    if (const auto* search = FindGameController::Instance(); search && search->GuiSlide->GetIsActive()) {
+        return PopUpWindow(Node("loading").With<PopUpsController>(), Layer().Blocking(),
+                           Layer({ProgressBar(32).Width(1200).At(Anchor::Center, {0, -1040})}));
+    }
     return PopUpWindow(Node("loading").With<PopUpsController>(), Box(kBackground).Fill().Blocking(),
                        TitlePage(ProgressBar(32).Width(1200)));
 }

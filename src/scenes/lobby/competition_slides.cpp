@@ -27,19 +27,24 @@ Node ScoreToBeat(BeatTheScoreController& panel) {
         Marker(panel, "LEVEL", kMuted),
         Label("", kTitle).As(panel.gameScore),
     });
-    return AboveActions({
-        FeltPanel({
-            Icon("target", kAction, 280),
-            Label("THE SCORE TO BEAT", kOverline.Colored(kMutedOnFelt).Centered()),
-            Label("", kNumber.Sized(300).Centered()).As(panel.playerScore),
-            Label("", kHeading.Centered()).As(panel.playerName),
-        }, 32).Padding(Insets::Symmetric(kMargin, 140)),
-        EvenRow({
-            Figure("ENTRY", Money(Label("", kHeadline).As(panel.entryField))),
-            Figure("PRIZE", Money(Label("", kHeadline.Colored(kAction)).As(panel.prizeField))),
-        }),
-        Panel({Fact("Your score", standing), Divider(), Fact("Open on", Label("").As(panel.timeField))}),
-    }, {PrimaryButton("beat-the-score-play", "Play").Inactive().As(panel.buttonPlay)});
+    return AboveActions(
+        {
+            FeltPanel(
+                {
+                    Icon("target", kAction, 280),
+                    Label("THE SCORE TO BEAT", kOverline.Colored(kMutedOnFelt).Centered()),
+                    Label("", kNumber.Sized(300).Centered()).As(panel.playerScore),
+                    Label("", kHeading.Centered()).As(panel.playerName),
+                },
+                32)
+                .Padding(Insets::Symmetric(kMargin, 140)),
+            EvenRow({
+                Figure("ENTRY", LargeMoney(Label("", kHeadline).As(panel.entryField))),
+                Figure("PRIZE", LargeMoney(Label("", kHeadline.Colored(kAction)).As(panel.prizeField))),
+            }),
+            Panel({Fact("Your score", standing), Divider(), Fact("Open on", Label("").As(panel.timeField))}),
+        },
+        {PrimaryButton("beat-the-score-play", "Play").Inactive().As(panel.buttonPlay)});
 }
 
 }  // namespace
@@ -54,24 +59,33 @@ void AddTournamentSlide(Lobby& lobby) {
     lobby.home.tournamentNote->SetText(betweenWeeks);
     panel.OnRemainingTimeChanged.Subscribe(Bind(lobby.home.tournamentNote, &Text::SetText));
 
-    const Node play = PrimaryButton("tournament-play", "START", Bind(lobby.search, &FindGameController::FindTournamentGame));
-    slide.SetPage("Tournament", AboveActions({
-        FeltPanel({
-            Icon("trophy", kAction, 320),
-            Label("Ten games, one week", kHeadline.Centered()),
-            Label(betweenWeeks, kHeading.Colored(kAction).Centered()).As(panel.remainingTimeText),
-            Label("It finishes on Saturday at midnight UTC.", kOnFelt).Inactive().As(panel.finishedText),
-        }, 40).Padding(Insets::Symmetric(kMargin, 160)),
-        EvenRow({
-            Figure("GAMES PLAYED", Label("0", kNumber).As(panel.gamesText)),
-            Figure("POINTS", Label("0", kNumber.Colored(kAction)).As(panel.pointsText)),
-        }),
-        Body("Start to enter this week's tournament. Your scores add up to your place on the leaderboard.")
-            .Height(360).As(panel.entry),
-    }, {
-        play.As(panel.playButton).As(panel.buttonTournament),
-        QuietButton("open-leaderboard", "Leaderboard", OpenSlide("leaderboard")),
-    }));
+    const Node play =
+        PrimaryButton("tournament-play", "START", Bind(lobby.search, &FindGameController::FindTournamentGame));
+    slide.SetPage(
+        "Tournament",
+        AboveActions(
+            {
+                FeltPanel(
+                    {
+                        Icon("trophy", kAction, 320),
+                        Label("Ten games, one week", kHeadline.Centered()),
+                        Label(betweenWeeks, kHeading.Colored(kAction).Centered()).As(panel.remainingTimeText),
+                        Label("It finishes on Saturday at midnight UTC.", kOnFelt).Inactive().As(panel.finishedText),
+                    },
+                    40)
+                    .Padding(Insets::Symmetric(kMargin, 160)),
+                EvenRow({
+                    Figure("GAMES PLAYED", Label("0", kNumber).As(panel.gamesText)),
+                    Figure("POINTS", Label("0", kNumber.Colored(kAction)).As(panel.pointsText)),
+                }),
+                Body("Start to enter this week's tournament. Your scores add up to your place on the leaderboard.")
+                    .Height(360)
+                    .As(panel.entry),
+            },
+            {
+                play.As(panel.playButton).As(panel.buttonTournament),
+                QuietButton("open-leaderboard", "Leaderboard", OpenSlide("leaderboard")),
+            }));
 }
 
 void AddBeatTheScoreSlide(Lobby& lobby) {
@@ -87,10 +101,12 @@ void AddBeatTheScoreSlide(Lobby& lobby) {
         note->SetText(playable ? fmt::format("Today: {} to beat", panel.OpponentScore) : "None today");
     }));
 
-    slide.SetPage("Beat the score", Column({
-        ScoreToBeat(panel).Grow().Inactive().As(panel.beatTheScoreLayer),
-        EmptyState("target", "No score to beat right now", "Look in again later.").As(panel.noTournamentLayer),
-    }));
+    slide.SetPage(
+        "Beat the score",
+        Column({
+            ScoreToBeat(panel).Grow().Inactive().As(panel.beatTheScoreLayer),
+            EmptyState("target", "No score to beat right now", "Look in again later.").As(panel.noTournamentLayer),
+        }));
 }
 
 }  // namespace Solitaire::Scenes

@@ -25,7 +25,7 @@ Node Coin(float size) {
 
 Node AmountButton(int amount) {
     const Node label = Label(std::to_string(amount), kHeadline);
-    const Node tile = Filled(Row({Coin(120), label}, 32).Justify(Alignment::Center));
+    const Node tile = Filled(LargeMoney(label).Justify(Alignment::Center));
     auto& option = tile.Add<DepositOptions>();
     label.As(option.depositAmountField);
     return Tappable(tile, "deposit-" + std::to_string(amount)).As(option.button);
@@ -38,16 +38,19 @@ Node AmountRow(int left, int right) {
 void SetOptionsPage(const SlideFrame& slide) {
     const Node balance = Label("", kNumber).As(slide.Add<GUI::CoinsGUIController>().balanceAmountText);
     slide.SetPage("Add money", Column({
-        FeltPanel({
-            Label("YOUR BALANCE", kOverline.Colored(kMutedOnFelt).Centered()),
-            Row({Coin(160), balance}, 16).Justify(Alignment::Center),
-        }, 24).Padding(Insets::Symmetric(kMargin, 200)),
-        SectionLabel("CHOOSE AN AMOUNT").Height(140),
-        AmountRow(5, 10),
-        AmountRow(20, 50),
-        AmountRow(100, 200),
-        Body("You pay on the account site, in your browser.").Height(200),
-    }));
+                                   FeltPanel(
+                                       {
+                                           Label("YOUR BALANCE", kOverline.Colored(kMutedOnFelt).Centered()),
+                                           Row({Coin(160), balance}, 40).Justify(Alignment::Center),
+                                       },
+                                       24)
+                                       .Padding(Insets::Symmetric(kMargin, 200)),
+                                   SectionLabel("CHOOSE AN AMOUNT").Height(140),
+                                   AmountRow(5, 10),
+                                   AmountRow(20, 50),
+                                   AmountRow(100, 200),
+                                   Body("You pay on the account site, in your browser.").Height(200),
+                               }));
 }
 
 void SetConfirmationPage(const SlideFrame& slide, DepositMoneyController& deposits) {
@@ -55,14 +58,23 @@ void SetConfirmationPage(const SlideFrame& slide, DepositMoneyController& deposi
     // The amount is the button's first child, and its last to be read.
     const Node button = PrimaryButton("deposit-confirm", "").Child(Label("Deposit $", kHeading.Colored(kInk))).Gap(0);
     button.Get<LayoutGroup>().reversed = true;
-    slide.SetPage("Confirm deposit", AboveActions({
-        FeltPanel({
-            Label("YOU ARE ADDING", kOverline.Colored(kMutedOnFelt).Centered()),
-            Row({Coin(220), Label("", kNumber.Sized(300)).As(view.depositAmountField)}, 48).Justify(Alignment::Center),
-        }, 24).Padding(Insets::Symmetric(kMargin, 320)),
-        Body("The account site opens in your browser, where you confirm the amount and pay. Nothing is charged here.")
-            .Height(480),
-    }, {button.As(view.depositButton).As(deposits.buttonDeposit)}), {.back = OpenSlide(GUI::Slides::kDeposit)});
+    slide.SetPage("Confirm deposit",
+                  AboveActions(
+                      {
+                          FeltPanel(
+                              {
+                                  Label("YOU ARE ADDING", kOverline.Colored(kMutedOnFelt).Centered()),
+                                  Row({Coin(220), Label("", kNumber.Sized(300)).As(view.depositAmountField)}, 48)
+                                      .Justify(Alignment::Center),
+                              },
+                              24)
+                              .Padding(Insets::Symmetric(kMargin, 320)),
+                          Body("The account site opens in your browser, where you confirm the amount and pay. Nothing "
+                               "is charged here.")
+                              .Height(480),
+                      },
+                      {button.As(view.depositButton).As(deposits.buttonDeposit)}),
+                  {.back = OpenSlide(GUI::Slides::kDeposit)});
 }
 
 /// Coins that fly to home's balance when a deposit has arrived.
@@ -98,12 +110,14 @@ void AddTopUpPopUp(Lobby& lobby) {
     Event<>& onDone = done.Get<Button>().onClick;
     onDone.Subscribe(Bind(coins.Get<DepositShower>(), &DepositShower::AwaitDeposit));
     onDone.Subscribe(Bind(slide.Add<PaymentNotifications>(), &PaymentNotifications::GetUserCoins));
-    slide.SetDialog("Finish in your browser", Column({
-        Emblem("wallet"),
-        Body("Once you have paid there, come back and your new balance will show."),
-        done,
-        TextButton("topup-close", "Close", Bind(lobby.navigator, &GUI::GuiSlider::HideTopupNotification), kMuted),
-    }));
+    slide.SetDialog(
+        "Finish in your browser",
+        Prompt(Emblem("wallet"), Body("Once you have paid there, come back and your new balance will show."),
+               {
+                   done,
+                   TextButton("topup-close", "Close", Bind(lobby.navigator, &GUI::GuiSlider::HideTopupNotification),
+                              kMuted),
+               }));
 }
 
 /// Follows the message that a tournament or beat-the-score game cannot be played.
@@ -112,12 +126,13 @@ Node LifeShopWindow() {
     const Action close = Bind(root.Add<PopUpsController>(), &PopUpsController::Close);
     const Node deposit = PrimaryButton("lifeshop-deposit", "Add money", close);
     deposit.Get<Button>().onClick.Subscribe(OpenSlide(GUI::Slides::kDeposit));
-    return PopUpWindow(root, Scrim(), DialogPanel(Title("Keep playing"), Column({
-        Emblem("wallet"),
-        Body("Top up your balance to play more games for prizes."),
-        deposit,
-        TextButton("lifeshop-close", "Not now", close, kMuted),
-    })));
+    return PopUpWindow(root, Scrim(),
+                       DialogPanel(Title("Keep playing"),
+                                   Prompt(Emblem("wallet"), Body("Top up your balance to play more games for prizes."),
+                                          {
+                                              deposit,
+                                              TextButton("lifeshop-close", "Not now", close, kMuted),
+                                          })));
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ using namespace Theme;
 Node BalanceButton(std::string name) {
     const Node amount = Label("", kHeading);
     const Node plus = Box(kGood, kRound).Size(152, 152).Child(Icon("plus", kInk, 88));
-    const Node pill = Filled(Row({Money(amount), plus}, 48).Padding({52, 0, 28, 0}).Height(208), kPanel, kRound);
+    const Node pill =
+        Filled(Row({Money(amount).Gap(20), plus}, 48).Padding({52, 0, 28, 0}).Height(208), kPanel, kRound);
     const Node button = Tappable(Row({pill}).Height(kTouch), std::move(name), OpenSlide(GUI::Slides::kDeposit));
     amount.As(button.Add<GUI::CoinsGUIController>().balanceAmountText);
     return button;
@@ -22,6 +23,14 @@ Node FeltPanel(const Nodes& children, float gap) {
 
 Node Emblem(std::string_view icon, Color color, float size) {
     return Box(color.WithAlpha(0.14f), kRound).Size(size, size).Child(Icon(icon, color, size / 2));
+}
+
+Node Prompt(const Node& emblem, const Node& paragraph, const Nodes& buttons) {
+    return Column({emblem, paragraph, Column(buttons, kGap * 2 / 3).Padding({.top = kGap / 2})});
+}
+
+Node LargeMoney(const Node& label) {
+    return Row({Picture(Sprite("Sprites/Ui/coin"), 120, 120), label}, 32);
 }
 
 Node Figure(std::string caption, const Node& value) {

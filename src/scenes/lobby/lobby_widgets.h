@@ -14,6 +14,10 @@ Node BalanceButton(std::string name);
 Node FeltPanel(const Nodes& children, float gap = Theme::kGap);
 /// An icon on a disc of its own colour, to head a dialog or a notice.
 Node Emblem(std::string_view icon, Color color = Theme::kAction, float size = 360);
+/// A dialog's content: an emblem, a paragraph and the buttons that answer it.
+Node Prompt(const Node& emblem, const Node& paragraph, const Nodes& buttons);
+/// `Money` for a headline.
+Node LargeMoney(const Node& label);
 /// A figure on a panel, with its caption in capitals above it.
 Node Figure(std::string caption, const Node& value);
 /// A page's content: `top` under the header, and `actions` at the bottom.

@@ -14,23 +14,27 @@ void AddLocationSlides(Lobby& lobby) {
     check.showEnableGeoScreen = Bind(lobby.navigator, &GUI::GuiSlider::ShowEnableGeoScreen);
     lobby.navigator._geolocationBlock = check;
 
-    const Node advice = Body("Games for money need to know where you are. Switch on location for this game and try again.");
+    const Node advice = Body("Games for money need to know where you are. Switch location on and try again.");
     const Action openSettings = Bind(check, [&check, &text = advice.Get<Text>()] {
         if (check.openSettings()) return;
         text.SetText("This system has no settings page for that. Set \"location\" in the game's configuration file.");
     });
-    lobby.AddGate(GUI::Slides::kEnableGeolocation).SetDialog("Enable location", Column({
-        Emblem("location"),
-        advice,
-        PrimaryButton("location-settings", "Open settings", openSettings),
-        TextButton("enablegeolocation-back", "Not now", OpenSlide(GUI::Slides::kHome), kMuted),
-    }));
+    lobby.AddGate(GUI::Slides::kEnableGeolocation)
+        .SetDialog("Enable location",
+                   Prompt(Emblem("location"), advice,
+                          {
+                              PrimaryButton("location-settings", "Open settings", openSettings),
+                              TextButton("enablegeolocation-back", "Not now", OpenSlide(GUI::Slides::kHome), kMuted),
+                          }));
 
-    lobby.AddGate(GUI::Slides::kGeolocationBlock).SetDialog("Not available in your region", Column({
-        Emblem("blocked", kBad),
-        Body("Games for money are not offered where you are. Free matches and the offline tables are open to you."),
-        PrimaryButton("geolocationblock-back", "Back to home", OpenSlide(GUI::Slides::kHome)),
-    }));
+    lobby.AddGate(GUI::Slides::kGeolocationBlock)
+        .SetDialog("Not available in your region",
+                   Prompt(Emblem("blocked", kBad),
+                          Body("Games for money are not offered where you are. Free matches and the offline tables are "
+                               "open to you."),
+                          {
+                              PrimaryButton("geolocationblock-back", "Back to home", OpenSlide(GUI::Slides::kHome)),
+                          }));
 }
 
 }  // namespace Solitaire::Scenes

@@ -31,7 +31,7 @@ void AddLoginPage(Lobby& lobby, const Action& openRegistration) {
                   AboveActions(
                       {
                           Emblem("user"),
-                          Body("Link this device to your account to play for money and with friends.").Height(280),
+                          Body("Link this device to your account\nto play for money and with friends.").Height(280),
                           TextField("login-email", "E-mail").As(login.emailInput),
                           PasswordField("login-password", "Password").As(login.passwordInput),
                           Label("", kBody.Colored(kBad).Centered().Lines(2)).Height(200).As(login.errorText),
@@ -53,15 +53,16 @@ void AddLoginSlides(Lobby& lobby) {
 
     const SlideFrame prompt = lobby.AddGate("loginredirect");
     prompt.As(lobby.navigator.loginRedirectSlide);
-    prompt.SetDialog("Log in or register",
-                     Column({
-                         Emblem("lock"),
-                         Body("With an account you can play for money, enter tournaments and challenge your friends."),
-                         PrimaryButton("prompt-login", "Log in", OpenSlide("login")),
-                         QuietButton("prompt-register", "Register", openRegistration),
-                         TextButton("loginredirect-back", "Not now", OpenSlide(GUI::Slides::kHome), kMuted)
-                             .With<GUI::CloseButtonController>(),
-                     }));
+    prompt.SetDialog(
+        "Log in or register",
+        Prompt(Emblem("lock"),
+               Body("With an account you can play for money, enter tournaments and challenge your friends."),
+               {
+                   PrimaryButton("prompt-login", "Log in", OpenSlide("login")),
+                   QuietButton("prompt-register", "Register", openRegistration),
+                   TextButton("loginredirect-back", "Not now", OpenSlide(GUI::Slides::kHome), kMuted)
+                       .With<GUI::CloseButtonController>(),
+               }));
 }
 
 }  // namespace Solitaire::Scenes

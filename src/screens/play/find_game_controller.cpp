@@ -93,17 +93,23 @@ void FindGameController::SendRequest() {
     ShowSlide();
     ShowSearching();
     _search = Request();
-    MatchGuard::Get().Hold(_search, Bind(this, [this] {
-        ShowNoMatch("The service did not give us a match. Check your connection and try again.");
-    }), isFree ? MatchGuard::Stake::Free : MatchGuard::Stake::Paid);
+    MatchGuard::Get().Hold(
+        _search,
+        Bind(this,
+             [this] { ShowNoMatch("The service did not give us a match. Check your connection and try again."); }),
+        isFree ? MatchGuard::Stake::Free : MatchGuard::Stake::Paid);
 }
 
 GameScripts::ServiceCall FindGameController::Request() const {
     switch (currentCallType) {
-        case GameType::Paid: return VqConnect().GetFreeOrPaidGame(_newPaidGameUrl);
-        case GameType::Tournament: return VqConnect().GetNewTournamentGame();
-        case GameType::BeatTheScore: return VqConnect().GetNewBeatTheScoreGame();
-        default: return VqConnect().GetFreeOrPaidGame(freeGameUrl);
+        case GameType::Paid:
+            return VqConnect().GetFreeOrPaidGame(_newPaidGameUrl);
+        case GameType::Tournament:
+            return VqConnect().GetNewTournamentGame();
+        case GameType::BeatTheScore:
+            return VqConnect().GetNewBeatTheScoreGame();
+        default:
+            return VqConnect().GetFreeOrPaidGame(freeGameUrl);
     }
 }
 
@@ -197,6 +203,7 @@ Routine FindGameController::Reveal(std::vector<std::string> names) {
 }
 
 void FindGameController::HandOver() {
+    wayBack->SetActive(false);
     SetSpinning(false);
     opponentStatusTextField->SetText("Starting Game");
     Player().SetMatchData(vqFindGameData.game_id, vqFindGameData.game_name, _opponentName, vqFindGameData.play_id);

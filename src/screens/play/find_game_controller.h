@@ -58,7 +58,7 @@ public:
     std::string freeGameUrl, paidGameUrl;
     Ref<Image> playerAvatarIcon, opponentAvatarIcon;
     Ref<Text> usernameText, opponentNameText, opponentStatusTextField, headerTextField;
-    /// Hidden while a match that has been paid for is on its way.
+    /// Hidden while a match that has been paid for is on its way, and once any match has been handed over.
     Ref<SceneObject> wayBack;
     VqFindGame vqFindGameData;
     GameType currentCallType = GameType::None;
