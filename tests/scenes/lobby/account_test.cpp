@@ -1,0 +1,80 @@
+#include "lobby_test.h"
+#include "screens/shell/member_load.h"
+
+namespace Solitaire::Testing {
+namespace {
+
+using Account = LobbyTest;
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+
+TEST_F(Account, LogsInAndOut) {
+    const auto login = service.RegisterMember("Isolde", kBalance);
+    StartAsGuest();
+    int memberLoads = 0;
+    const Referable screen;
+    GUI::LoadForMembers(screen, Unowned([&] { ++memberLoads; }));
+
+    Follow({"login-logout", "prompt-login"});
+    // The field holds the guest's name, which typing replaces.
+    game.Tap("login-email");
+    game.Type(login.email);
+    game.Fill("login-password", "not the password");
+    EXPECT_FALSE(game.Shows("not the password"));
+    const auto before = game.Texts();
+    Follow({"login-submit"});
+    EXPECT_EQ(game.Slide(), "login");
+    EXPECT_GT(game.Texts().size(), before.size()) << "the refusal is not shown";
+    EXPECT_EQ(memberLoads, 0);
+
+    game.Fill("login-password", login.password);
+    game.Press(Key::Enter);
+    game.Wait(1);
+    EXPECT_EQ(game.Slide(), "home");
+    EXPECT_THAT(game.Texts(), ::testing::IsSupersetOf({"Isolde", " 12.34", "Logout"}));
+    EXPECT_EQ(memberLoads, 1);
+
+    Follow({"login-logout"});
+    game.Wait(1);
+    EXPECT_FALSE(game.Shows("Isolde"));
+    EXPECT_FALSE(game.Shows("12.34"));
+    Follow({"play-paid", "tier-1-play", "prompt-login"});
+    EXPECT_THAT(game.Texts(), ::testing::Contains("Password")) << "the password is still in its field";
+
+    game.Restart();
+    ReachLobby(game);
+    EXPECT_THAT(game.Texts(), ::testing::Contains("Login"));
+}
+
+TEST_F(Account, ALogoutThatFailsSaysSo) {
+    service.Fail("account/unlink/device");
+    StartAsMember();
+    game.Tap("login-logout");
+    EXPECT_TRUE(game.WaitForText("Something went wrong."));
+    EXPECT_TRUE(game.WaitForControl("login-logout"));
+    EXPECT_TRUE(game.Shows("Logout"));
+}
+
+TEST_F(Account, RegistersOnTheAccountSite) {
+    StartAsGuest();
+    Follow({"login-logout", "prompt-register"});
+    EXPECT_THAT(game.OpenedUrls(), ElementsAre(service.Url() + "/register/"));
+}
+
+TEST_F(Account, DepositsOnTheAccountSiteAndShowsTheNewBalance) {
+    StartAsMember();
+    Follow({"home-deposit", "deposit-5", "depositconfirmation-back", "deposit-20"});
+    EXPECT_THAT(game.Texts(), ::testing::Contains("20").Times(2));
+    Follow({"deposit-confirm"});
+    EXPECT_THAT(game.OpenedUrls(), ElementsAre(AllOf(::testing::HasSubstr("/deposit/"), EndsWith("/solitaire"))));
+    EXPECT_FALSE(game.CanTap("deposit-confirm"));
+
+    service.Replace("account/financials", R"({"coins": 3234})");
+    Follow({"topup-done"});
+    EXPECT_EQ(game.Slide(), "home");
+    EXPECT_TRUE(game.Shows(" 32.34"));
+    EXPECT_TRUE(game.CanTap("play-free"));
+}
+
+}  // namespace
+}  // namespace Solitaire::Testing

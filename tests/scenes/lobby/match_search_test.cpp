@@ -1,0 +1,193 @@
+#include <fmt/core.h>
+
+#include "lobby_test.h"
+#include "service/match_player.h"
+#include "service/records/match.h"
+
+namespace Solitaire::Testing {
+namespace {
+
+using GameScripts::GameMode;
+using GameScripts::MatchPlayer;
+using MatchSearch = LobbyTest;
+
+const std::string kFreeSearch = "game/find/free";
+const std::string kPaidSearch = "game/find/paid/1";
+
+/// Lets the service find the match, and replaces the opponent that it names.
+LocalService::Hook NamingOpponent(std::string names) {
+    return [names](const auto& /*request*/, const auto& serve) {
+        LocalService::Reply reply = serve();
+        auto match = *ReadJson<Kestrune::Model::SerializedData::VqFindGame>(reply.body);
+        match.opponent_name = names;
+        reply.body = WriteJson(match);
+        return reply;
+    };
+}
+
+struct Way {
+    std::string name;
+    std::vector<std::string> taps;
+    std::string path;
+    GameMode mode;
+    int entry;
+};
+
+void PrintTo(const Way& way, std::ostream* out) {
+    *out << way.name;
+}
+
+const Way kWays[] = {
+    {"Free", {"play-free"}, kFreeSearch, GameMode::FreeGame, 0},
+    {"Paid", {"play-paid", "tier-2-play"}, "game/find/paid/2", GameMode::RandomPersonPaid, 500},
+    {"Tournament", {"open-tournament", "tournament-play"}, "vqtournament/game/find", GameMode::Tournament, 100},
+    {"BeatTheScore",
+     {"open-beat-the-score", "beat-the-score-play"},
+     "vqtournament/beatthescore/game/find",
+     GameMode::BeatTheScore,
+     150},
+};
+
+struct EveryWayToPlay : LobbyTest, ::testing::WithParamInterface<Way> {
+    void AskForMatch() {
+        for (const std::string& control : GetParam().taps) Follow({control});
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, EveryWayToPlay, ::testing::ValuesIn(kWays), ::testing::PrintToStringParamName());
+
+TEST_P(EveryWayToPlay, LeadsToTheTableAndBackWithTheBalanceRight) {
+    service.PrepareOpponentScore(400);
+    StartAsMember();
+    AskForMatch();
+    ASSERT_TRUE(game.WaitForScene(kMatchScene));
+    EXPECT_EQ(MatchPlayer::Instance()->currentMode, GetParam().mode);
+    ASSERT_TRUE(LeaveMatch(game));
+
+    const int left = kBalance - GetParam().entry;
+    EXPECT_EQ(Sent(GetParam().path), 1u);
+    EXPECT_EQ(service.Balance("Isolde"), left);
+    EXPECT_TRUE(game.Shows(fmt::format(" {}.{:02}", left / 100, left % 100)));
+}
+
+TEST_P(EveryWayToPlay, SaysSoWhenItFailsAndCanBeTriedAgain) {
+    const std::string& path = GetParam().path;
+    const std::function<void()> faults[] = {
+        [&] { service.Fail(path); },
+        [&] { service.Nonsense(path); },
+        [&] { service.HangUp(path); },
+        [&] { service.Replace(path, "{}"); },
+    };
+    StartAsMember();
+    for (const auto& fault : faults) {
+        fault();
+        AskForMatch();
+        ASSERT_TRUE(game.WaitForText("No match"));
+        game.Wait(0.5f);
+        EXPECT_TRUE(IsStill()) << "the spinner still turns";
+        Follow({"search-back"});
+        service.Heal();
+    }
+    AskForMatch();
+    EXPECT_TRUE(game.WaitForScene(kMatchScene));
+}
+
+TEST_F(MatchSearch, RevealsEachNameAndHandsOverTheLast) {
+    service.Intercept(kFreeSearch, NamingOpponent("Ada,Bea,Cyd"));
+    StartAsGuest();
+    game.Tap("play-free");
+    game.Wait(0.25f);
+    EXPECT_FALSE(game.Shows("Ada"));
+    for (const char* name : {"Ada", "Bea", "Cyd"}) {
+        game.Wait(0.5f);
+        EXPECT_THAT(game.Texts(), ::testing::Contains(name));
+    }
+    ASSERT_TRUE(game.WaitForScene(kMatchScene));
+    EXPECT_EQ(MatchPlayer::Instance()->_opponentName, "Cyd");
+}
+
+TEST_F(MatchSearch, AFreeSearchEndsWithItsSlideAndLeavesNoNameBehind) {
+    service.Intercept(kFreeSearch, NamingOpponent("Ada,Ada,Ada,Ada"));
+    StartAsGuest();
+    game.Tap("play-free");
+    ASSERT_TRUE(game.WaitForText("Ada"));
+    game.Tap("search-back");
+    game.Wait(6);
+    ASSERT_EQ(game.Slide(), "home");
+
+    service.Intercept(kFreeSearch, NamingOpponent(""));
+    game.Tap("play-free");
+    EXPECT_TRUE(game.WaitForText("We will find the opponent later"));
+    ASSERT_TRUE(game.WaitForScene(kMatchScene));
+    EXPECT_EQ(MatchPlayer::Instance()->_opponentName, "");
+}
+
+TEST_F(MatchSearch, ThousandsOfNamesDoNotKeepThePlayerWaiting) {
+    service.Intercept(kPaidSearch, NamingOpponent(std::string(10'000, ',') + "Zed"));
+    StartAsMember();
+    Follow({"play-paid", "tier-1-play"});
+    ASSERT_TRUE(game.WaitForScene(kMatchScene));
+    EXPECT_EQ(MatchPlayer::Instance()->_opponentName, "Zed");
+}
+
+TEST_F(MatchSearch, APaidMatchIsChargedOnceAndCannotBeDropped) {
+    StartAsMember();
+    Follow({"play-paid"});
+    service.Hang(kPaidSearch, TestService::When::AfterServing);
+    DoNotWaitForReplies();
+
+    // Both taps land in one frame, before anything on the screen has moved.
+    const Vec2 play = *Drive::FindControl("tier-1-play");
+    for (int tap = 0; tap < 2; ++tap) {
+        Engine::Current().GetInput().PointerDown(play);
+        Engine::Current().GetInput().PointerUp(play);
+    }
+    game.Wait(0.5f);
+    EXPECT_EQ(game.Slide(), "search");
+    EXPECT_THAT(Drive::ReachableControls(), ::testing::IsEmpty());
+    game.Press(Key::Back);
+    game.Wait(0.5f);
+
+    WaitForRepliesAgain();
+    service.Heal();
+    const auto pressingBack = [&] {
+        if (game.Scene() != kLobbyScene) return true;
+        Engine::Current().GetInput().KeyDown(Key::Back);
+        return false;
+    };
+    ASSERT_TRUE(game.WaitUntil(pressingBack));
+    EXPECT_EQ(game.Scene(), kMatchScene);
+    EXPECT_EQ(Sent(kPaidSearch), 1u);
+    EXPECT_EQ(service.Balance("Isolde"), kBalance - 100);
+}
+
+TEST_F(MatchSearch, TooLittleMoneyLeadsToTheDepositSlide) {
+    StartAsMember(99);
+    Follow({"play-paid", "tier-1-play"});
+    EXPECT_EQ(game.Slide(), "deposit");
+
+    Follow({"deposit-back", "open-tournament", "tournament-play"});
+    EXPECT_TRUE(game.Shows("You do not have enough money to play the game."));
+    Follow({"lifeshop-deposit"});
+    EXPECT_TRUE(game.WaitForSlide("deposit"));
+
+    Follow({"deposit-back", "play-free"});
+    EXPECT_TRUE(game.WaitForScene(kMatchScene));
+}
+
+TEST_F(MatchSearch, ATournamentThatIsOverOrUsedUpSaysSo) {
+    StartAsMember();
+    Follow({"open-tournament"});
+    service.SetTournamentRunning(false);
+    Follow({"tournament-play"});
+    EXPECT_TRUE(game.Shows("No tournament is running"));
+
+    service.Replace("vqtournament/game/find", R"({"tournamentId": "nogames"})");
+    Follow({"search-back", "open-tournament", "tournament-play", "lifeshop-close"});
+    EXPECT_TRUE(game.WaitForText("You have played all your games."));
+    Follow({"search-back"});
+    EXPECT_EQ(game.Slide(), "home");
+}
+
+}  // namespace
+}  // namespace Solitaire::Testing
