@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <malloc.h>
 
 #include "engine/log.h"
 #include "platform/owned.h"
@@ -94,6 +95,8 @@ void MixerAudio::SetPaused(bool paused) {
 void MixerAudio::Open() {
     _opened = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        // In a heap of its own, the thread would keep the megabytes that converting the sounds takes.
+        mallopt(M_ARENA_MAX, 1);
         _opening = std::async(std::launch::async, &Mixer::Open, _assets);
     } else {
         Log::Info("There is no sound device ({}); playing silently", SDL_GetError());

@@ -4,6 +4,8 @@
 #include <thread>
 #include <utility>
 
+#include <malloc.h>
+
 #include "platform/window/sdl_input.h"
 
 namespace Solitaire::Platform {
@@ -11,6 +13,12 @@ namespace {
 
 /// A longer gap between frames is a stall or a suspended machine, and is not played through.
 constexpr float kLongestStep = 0.25f;
+/// A frame that begins no later than this keeps its place in the rhythm; a later one begins a new rhythm.
+constexpr std::chrono::milliseconds kLateness(2);
+
+/// With nothing drawn or touched for so long, the game only ticks over, and input wakes it.
+constexpr std::chrono::milliseconds kStillAfter(400);
+constexpr int kStillFrameRate = 20;
 
 constexpr int kPausedNetworkMilliseconds = 50;
 /// A signal that lands on another thread does not end SDL's wait.
@@ -22,7 +30,8 @@ void FrameLoop::Frame() {
     const auto now = Time::now();
     const std::chrono::duration<float> elapsed = now - std::exchange(_lastStep, now);
     _game.engine.Step(std::min(elapsed.count(), kLongestStep));
-    if (!_game.engine.Draw() && !_game.renderer.IsIntact()) _game.renderer.Present(_game.engine.Shown());
+    if (_game.engine.Draw()) _lastStir = now;
+    if (!_game.renderer.IsIntact()) _game.renderer.Present(_game.engine.Shown());
     if (_game.device.BackKeyLeavesApplication() && _game.engine.GetInput().WentDownThisFrame(Key::Back)) {
         _game.engine.Quit();
     }
@@ -43,6 +52,7 @@ void FrameLoop::Run() {
 
 void FrameLoop::HandleEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
+        _lastStir = Time::now();
         switch (event.type) {
             case SDL_QUIT:
                 _game.engine.Quit();
@@ -90,11 +100,24 @@ void FrameLoop::SetPaused(bool paused) {
 }
 
 void FrameLoop::AwaitNextFrame() {
+    if (_lastStep - _lastStir > kStillAfter && !_game.http.IsBusy() && !PreparePicture()) return Doze();
     const int rate = std::clamp(_game.engine.TargetFrameRate(), 1, _refreshRate);
-    _nextFrame = std::max(_nextFrame + Time::duration(std::chrono::seconds(1)) / rate, Time::now());
-    while (_game.renderer.PrepareNext() && Time::now() < _nextFrame) {
+    _nextFrame = std::max(_nextFrame, _lastStep - kLateness) + Time::duration(std::chrono::seconds(1)) / rate;
+    while (PreparePicture() && Time::now() < _nextFrame) {
     }
     std::this_thread::sleep_until(_nextFrame);
+}
+
+bool FrameLoop::PreparePicture() {
+    const bool prepared = _game.renderer.PrepareNext();
+    _heapIsUntidy |= prepared;
+    return prepared;
+}
+
+void FrameLoop::Doze() {
+    // Loading a scene and decoding its pictures leaves megabytes free, which the allocator would keep.
+    if (std::exchange(_heapIsUntidy, false)) malloc_trim(0);
+    SDL_WaitEventTimeout(nullptr, 1000 / kStillFrameRate);
 }
 
 // Calls in flight go on, so that none times out unread; their replies wait for the next frame.

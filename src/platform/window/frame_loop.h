@@ -37,12 +37,16 @@ private:
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void SetPaused(bool paused);
     void AwaitNextFrame();
+    bool PreparePicture();
+    void Doze();
     void AwaitReturn();
 
     Members _game;
     int _refreshRate = _game.window.RefreshRate();
     Time::time_point _lastStep = Time::now();
     Time::time_point _nextFrame = _lastStep;
+    Time::time_point _lastStir = _lastStep;
+    bool _heapIsUntidy = false;
 };
 
 }  // namespace Solitaire::Platform
