@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <malloc.h>
 
 #include "engine/log.h"
 #include "platform/owned.h"
@@ -21,6 +20,14 @@ int Level(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
 
+Mix_Chunk* Load(const std::filesystem::path& file) {
+    Mix_Chunk* sound = Mix_LoadWAV(file.c_str());
+    // A sound that had to be converted comes in a buffer several times its size.
+    void* fitted = sound && sound->alen > 0 ? SDL_realloc(sound->abuf, sound->alen) : nullptr;
+    if (fitted) sound->abuf = static_cast<Uint8*>(fitted);
+    return sound;
+}
+
 }  // namespace
 
 /// The open device, with every sound in its format.
@@ -33,7 +40,7 @@ public:
         Mix_AllocateChannels(kChannels);
         for (const std::string& name : assets.List("Sounds")) {
             const std::string path = "Sounds/" + name;
-            mixer->_sounds[path].reset(Mix_LoadWAV(assets.Locate(path, ".wav").c_str()));
+            mixer->_sounds[path].reset(Load(assets.Locate(path, ".wav")));
         }
         return mixer;
     }
@@ -95,8 +102,6 @@ void MixerAudio::SetPaused(bool paused) {
 void MixerAudio::Open() {
     _opened = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        // In a heap of its own, the thread would keep the megabytes that converting the sounds takes.
-        mallopt(M_ARENA_MAX, 1);
         _opening = std::async(std::launch::async, &Mixer::Open, _assets);
     } else {
         Log::Info("There is no sound device ({}); playing silently", SDL_GetError());

@@ -173,7 +173,7 @@ TEST(Renderer, TexturesStayWithinABudgetThatSparesThePreparedPictures) {
         screen.renderer.Present(
             {Command(kCoin, {0, 0}, Vec2(1000 + 6 * i)), screen.Line(std::to_string(i), {}, {900})});
     }
-    EXPECT_LT(screen.renderer.TextureBytes(), 8u * 90 * 160 * 4);
+    EXPECT_LT(screen.renderer.TextureBytes(), 5u * 90 * 160 * 4);
     screen.renderer.Present({prepared});
     EXPECT_EQ(log.Count("cannot be shown"), 1);
 }

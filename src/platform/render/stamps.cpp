@@ -8,8 +8,8 @@ namespace Solitaire::Platform {
 namespace {
 
 /// The caches' budgets, in screens full of pixels.
-constexpr std::size_t kPictureScreens = 5;
-constexpr std::size_t kDrawingScreens = 2;
+constexpr std::size_t kPictureScreens = 3;
+constexpr std::size_t kDrawingScreens = 1;
 
 }  // namespace
 

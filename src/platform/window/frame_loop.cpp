@@ -18,7 +18,7 @@ constexpr std::chrono::milliseconds kLateness(2);
 
 /// With nothing drawn or touched for so long, the game only ticks over, and input wakes it.
 constexpr std::chrono::milliseconds kStillAfter(400);
-constexpr int kStillFrameRate = 20;
+constexpr int kStillFrameRate = 10;
 
 constexpr int kPausedNetworkMilliseconds = 50;
 /// A signal that lands on another thread does not end SDL's wait.

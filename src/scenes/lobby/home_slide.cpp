@@ -36,33 +36,44 @@ Node AccountStrip(Lobby::Home& home) {
     const Node stars = Label("", kCaption).As(balance.Get<GUI::CoinsGUIController>().balanceStarsText);
     const Node identity = Column({PlayerName(player), Row({Icon("star", kAction, 72), stars}, 24)}, 4);
     const Node login = TextButton("login-logout", "Login", {}, kMuted).Padding({}).Width(320);
-    return Row({
-        Tappable(Row({avatar, identity}, 48).Height(kTouch), "open-profile", OpenSlide("profile")).Grow(),
-        login.As(home.loginButton).As(home.loginLabel),
-        balance,
-    }, 24).Height(384);
+    return Row(
+               {
+                   Tappable(Row({avatar, identity}, 48).Height(kTouch), "open-profile", OpenSlide("profile")).Grow(),
+                   login.As(home.loginButton).As(home.loginLabel),
+                   balance,
+               },
+               24)
+        .Height(384);
 }
 
 std::string Pitch(int minutes) {
-    const std::string length = minutes == 5 ? "five minutes" : minutes == 1 ? "one minute" : fmt::format("{} minutes", minutes);
+    const std::string length = minutes == 5   ? "five minutes"
+                               : minutes == 1 ? "one minute"
+                                              : fmt::format("{} minutes", minutes);
     return fmt::format("Same deal, {}.", length);
 }
 
 Node MatchCard(int minutes) {
     const TextStyle small = kBody.Sized(72).Colored(Color::Hex(0xD3EEDF));
-    const Node words = Column({
-        Row({Label("Klondike", kHeadline), Icon("forward", kMutedOnFelt, 96)}, 24).Padding({.bottom = 12}),
-        Label(Pitch(minutes), small),
-        Label("The higher score wins.", small),
-    }, 4);
+    const Node words = Column(
+        {
+            Row({Label("Klondike", kHeadline), Icon("forward", kMutedOnFelt, 96)}, 24).Padding({.bottom = 12}),
+            Label(Pitch(minutes), small),
+            Label("The higher score wins.", small),
+        },
+        4);
     const Node fan = Picture(Sprite("Sprites/Ui/card-fan"), 720, 520).At(Anchor::TopRight, {32, -16});
     return FeltPanel({
-        Tappable(words.Child(fan).Grow(), "open-play", OpenSlide(GUI::Slides::kPlay)),
-        EvenRow({
-            PrimaryButton("play-paid", "Play for money", OpenSlide(GUI::Slides::kPlayForMoney)),
-            SoftButton("play-free", "Free match", To(&FindGameController::FindFreeGame)),
-        }, kTileGap),
-    }).Padding({kMargin, 72, kMargin, kMargin}).Height(1056);
+                         Tappable(words.Child(fan).Grow(), "open-play", OpenSlide(GUI::Slides::kPlay)),
+                         EvenRow(
+                             {
+                                 PrimaryButton("play-paid", "Play for money", OpenSlide(GUI::Slides::kPlayForMoney)),
+                                 SoftButton("play-free", "Free match", To(&FindGameController::FindFreeGame)),
+                             },
+                             kTileGap),
+                     })
+        .Padding({kMargin, 72, kMargin, kMargin})
+        .Height(1056);
 }
 
 Node CompetitionTile(std::string name, std::string_view slide, std::string_view icon, std::string title,
@@ -97,34 +108,47 @@ void AddHomeSlide(Lobby& lobby) {
     slide.As(lobby.navigator.homeLayer);
     Lobby::Home& home = lobby.home;
 
-    const Node waysToPlay = Column({
-        MatchCard(lobby.config.match_minutes),
-        EvenRow({
-            CompetitionTile("open-tournament", "tournament", "trophy", "Tournament",
-                            Label("", kCaption).As(home.tournamentNote)),
-            CompetitionTile("open-beat-the-score", "beatthescore", "target", "Beat the score",
-                            Label("", kCaption).As(home.beatTheScoreNote)),
-        }, kTileGap).Height(560),
-        EvenRow({
-            MemberTile("friends", "friends", "Friends").Child(CornerBadge(home.friendsBadge)),
-            MemberTile("challenges", "bolt", "Challenges").Child(CornerBadge(home.challengesBadge)),
-            MemberTile("tasks", "tasks", "Tasks"),
-        }, kTileGap).Height(432),
-    }, kTileGap);
-    const Node offline = EvenRow({
-        OfflineTile("offline-klondike", "heart", kBad, "Klondike", kKlondikeScene),
-        OfflineTile("offline-spider", "spade", kText, "Spider", kSpiderScene),
-        OfflineTile("offline-freecell", "diamond", kBad, "FreeCell", kFreeCellScene),
-    }, kTileGap);
+    const Node waysToPlay = Column(
+        {
+            MatchCard(lobby.config.match_minutes),
+            EvenRow(
+                {
+                    CompetitionTile("open-tournament", "tournament", "trophy", "Tournament",
+                                    Label("", kCaption).As(home.tournamentNote)),
+                    CompetitionTile("open-beat-the-score", "beatthescore", "target", "Beat the score",
+                                    Label("", kCaption).As(home.beatTheScoreNote)),
+                },
+                kTileGap)
+                .Height(560),
+            EvenRow(
+                {
+                    MemberTile("friends", "friends", "Friends").Child(CornerBadge(home.friendsBadge)),
+                    MemberTile("challenges", "bolt", "Challenges").Child(CornerBadge(home.challengesBadge)),
+                    MemberTile("tasks", "tasks", "Tasks"),
+                },
+                kTileGap)
+                .Height(432),
+        },
+        kTileGap);
+    const Node offline = EvenRow(
+        {
+            OfflineTile("offline-klondike", "heart", kBad, "Klondike", kKlondikeScene),
+            OfflineTile("offline-spider", "spade", kText, "Spider", kSpiderScene),
+            OfflineTile("offline-freecell", "diamond", kBad, "FreeCell", kFreeCellScene),
+        },
+        kTileGap);
 
-    const Node page = Column({
-        AccountStrip(home),
-        Node().Height(24),
-        waysToPlay,
-        Node().Height(kTileGap),
-        SectionLabel("PLAY OFFLINE").Height(176),
-        offline.Height(464),
-    }, 0).Padding({kMargin, 40, kMargin, 0});
+    const Node page = Column(
+                          {
+                              AccountStrip(home),
+                              Node().Height(24),
+                              waysToPlay,
+                              Node().Height(kTileGap),
+                              SectionLabel("PLAY OFFLINE").Height(176),
+                              offline.Height(464),
+                          },
+                          0)
+                          .Padding({kMargin, 40, kMargin, 0});
     slide.SetLooks(Filled(page, kBackground, 0).Fill().Blocking(), page);
 }
 

@@ -21,11 +21,17 @@ Node Duel(FindGameController& search) {
     const TextStyle name = kHeading.Centered().Lines(3);
     const Node stranger = Box({1, 1, 1, 0.15f}, kRound).Size(kPortrait, kPortrait);
     stranger.Child(Icon("user", kMutedOnFelt, kPortrait / 2).As(search.opponentAvatarIcon));
-    return FeltPanel({Row({
-        Contestant(Avatar(kPortrait).As(search.playerAvatarIcon), Label("", name).As(search.usernameText)),
-        Label("VS", kTitle.Colored(kAction).Centered()).Size(200, kPortrait),
-        Contestant(stranger, Label("", name).As(search.opponentNameText)),
-    }, 0).Align(Alignment::Start)}).Padding({kGap, 220, kGap, 0}).Height(1120);
+    return FeltPanel({Row(
+                          {
+                              Contestant(Avatar(kPortrait).As(search.playerAvatarIcon),
+                                         Label("", name).As(search.usernameText)),
+                              Label("VS", kTitle.Colored(kAction).Centered()).Size(200, kPortrait),
+                              Contestant(stranger, Label("", name).As(search.opponentNameText)),
+                          },
+                          0)
+                          .Align(Alignment::Start)})
+        .Padding({kGap, 220, kGap, 0})
+        .Height(1120);
 }
 
 /// While a paid match is on its way nothing may lead out of the lobby, or out of the account. A challenge is asked for
@@ -55,16 +61,18 @@ void AddSearchSlide(Lobby& lobby) {
     search.paidGameUrl = lobby.config.paths.paid_game;
     lobby.search = search;
 
-    const Node content = Column({
-        Node().Height(560),
-        Label("", kHeadline.Centered()).As(search.headerTextField),
-        Node().Height(kGap),
-        Duel(search),
-        Node().Height(360).Child(Spinner(220).Inactive().As(search.searchingAnimation)),
-        Body("").As(search.opponentStatusTextField),
-        Spacer(),
-        QuietButton("search-back", "Back", OpenSlide(GUI::Slides::kHome)).As(search.wayBack),
-    }).Padding(Insets::All(kMargin));
+    const Node content =
+        Column({
+                   Node().Height(560),
+                   Label("", kHeadline.Centered()).As(search.headerTextField),
+                   Node().Height(kGap),
+                   Duel(search),
+                   Node().Height(360).Child(Spinner(220).Inactive().As(search.searchingAnimation)),
+                   Body("").As(search.opponentStatusTextField),
+                   Spacer(),
+                   QuietButton("search-back", "Back", OpenSlide(GUI::Slides::kHome)).As(search.wayBack),
+               })
+            .Padding(Insets::All(kMargin));
     slide.SetLooks(Filled(content, kBackground, 0).Fill().Blocking(), content);
     GuardPaidMatches(lobby, slide.Slide());
 }

@@ -18,12 +18,14 @@ struct Notice {
 Action AddNotice(Lobby& lobby, const Notice& notice) {
     const SlideFrame slide = lobby.AddSlide(notice.description);
     slide.Slide().holdsScreen = true;
-    slide.SetPage("", AboveActions({
-        Node().Height(480),
-        Emblem(notice.icon, kAction, 560),
-        Label(notice.title, kHeadline.Centered()).Height(280),
-        Body(notice.text),
-    }, notice.actions));
+    slide.SetPage("", AboveActions(
+                          {
+                              Node().Height(480),
+                              Emblem(notice.icon, kAction, 560),
+                              Label(notice.title, kHeadline.Centered()).Height(280),
+                              Body(notice.text),
+                          },
+                          notice.actions));
     return Bind(lobby.navigator, &GUI::GuiSlider::ShowGuiSlide, Ref(&slide.Slide()));
 }
 
@@ -35,16 +37,23 @@ void AddVersionSlides(Lobby& lobby) {
     check.landingUrl = lobby.config.landing_url;
 
     const Action home = OpenSlide(GUI::Slides::kHome);
-    check.updateSlide = AddNotice(lobby, {
-        "update", "download", "Time to update",
-        "Another version of the game is out. Get it to be sure that your online matches work.",
-        {PrimaryButton("update-game", "Get the update").As(check.updateGame), QuietButton("update-later", "Later", home)},
-    });
-    check.maintenanceSlide = AddNotice(lobby, {
-        "maintenance", "wrench", "Back soon",
-        "The online service is under maintenance. Until it is back, the offline tables are open.",
-        {PrimaryButton("maintenance-home", "Play offline", home)},
-    });
+    check.updateSlide =
+        AddNotice(lobby, {
+                             "update",
+                             "download",
+                             "Time to update",
+                             "Another version of the game is out. Get it to be sure that your online matches work.",
+                             {PrimaryButton("update-game", "Get the update").As(check.updateGame),
+                              QuietButton("update-later", "Later", home)},
+                         });
+    check.maintenanceSlide =
+        AddNotice(lobby, {
+                             "maintenance",
+                             "wrench",
+                             "Back soon",
+                             "The online service is under maintenance. Until it is back, the offline tables are open.",
+                             {PrimaryButton("maintenance-home", "Play offline", home)},
+                         });
 }
 
 }  // namespace Solitaire::Scenes

@@ -21,7 +21,9 @@ std::string ShortAmount(int cents) {
 
 /// Exactly as in "12-18-2026".
 std::optional<Date> ParseDate(const std::string& text) {
-    const auto fits = [](char shape, char actual) { return shape == '-' ? actual == '-' : '0' <= actual && actual <= '9'; };
+    const auto fits = [](char shape, char actual) {
+        return shape == '-' ? actual == '-' : '0' <= actual && actual <= '9';
+    };
     if (!std::ranges::equal(std::string_view("MM-dd-yyyy"), text, fits)) return std::nullopt;
     const Date date = std::chrono::year(std::stoi(text.substr(6))) / std::stoi(text) / std::stoi(text.substr(3));
     return date.ok() ? std::optional(date) : std::nullopt;

@@ -60,9 +60,9 @@ void CoinsGUIController::ChangeBalanceHandler(int newBalance) {
 
 void CoinsGUIController::AddCoinsToPlayer(int coins, bool showCoinsAnimation, float delay) {
     GameUtils::TweenExt::DelayAction(Object(), delay, Bind(this, [this, coins, showCoinsAnimation] {
-        if (MatchPlayer* player = MatchPlayer::Instance()) player->AddCoins(coins);
-        if (showCoinsAnimation && coinAnim) coinAnim->MoveToTarget();
-    }));
+                                         if (MatchPlayer* player = MatchPlayer::Instance()) player->AddCoins(coins);
+                                         if (showCoinsAnimation && coinAnim) coinAnim->MoveToTarget();
+                                     }));
 }
 
 }  // namespace Solitaire::GUI

@@ -62,9 +62,8 @@ void GuiSlider::LayOutRing() {
 }
 
 Ref<GuiSlide> GuiSlider::Find(std::string_view description) const {
-    const auto found = std::ranges::find(slides, description, [](const auto& slide) -> std::string_view {
-        return slide->description;
-    });
+    const auto found = std::ranges::find(slides, description,
+                                         [](const auto& slide) -> std::string_view { return slide->description; });
     return found == slides.end() ? nullptr : *found;
 }
 
