@@ -78,7 +78,8 @@ void AddTournamentSlide(Lobby& lobby) {
                     Figure("GAMES PLAYED", Label("0", kNumber).As(panel.gamesText)),
                     Figure("POINTS", Label("0", kNumber.Colored(kAction)).As(panel.pointsText)),
                 }),
-                Body("Start to enter this week's tournament. Your scores add up to your place on the leaderboard.")
+                Body("Starting enters you in this week's tournament, and any entry fee comes from your balance. Your "
+                     "scores add up on the leaderboard.")
                     .Height(360)
                     .As(panel.entry),
             },

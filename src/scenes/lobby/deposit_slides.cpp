@@ -55,7 +55,7 @@ void SetOptionsPage(const SlideFrame& slide) {
 
 void SetConfirmationPage(const SlideFrame& slide, DepositMoneyController& deposits) {
     auto& view = slide.Add<DepositValidationController>();
-    // The amount is the button's first child, and its last to be read.
+    // The view writes the amount into the button's first child, so the row runs from the right.
     const Node button = PrimaryButton("deposit-confirm", "").Child(Label("Deposit $", kHeading.Colored(kInk))).Gap(0);
     button.Get<LayoutGroup>().reversed = true;
     slide.SetPage("Confirm deposit",
@@ -126,13 +126,13 @@ Node LifeShopWindow() {
     const Action close = Bind(root.Add<PopUpsController>(), &PopUpsController::Close);
     const Node deposit = PrimaryButton("lifeshop-deposit", "Add money", close);
     deposit.Get<Button>().onClick.Subscribe(OpenSlide(GUI::Slides::kDeposit));
-    return PopUpWindow(root, Scrim(),
-                       DialogPanel(Title("Keep playing"),
-                                   Prompt(Emblem("wallet"), Body("Top up your balance to play more games for prizes."),
-                                          {
-                                              deposit,
-                                              TextButton("lifeshop-close", "Not now", close, kMuted),
-                                          })));
+    return PopUpWindow(
+        root, Scrim(),
+        DialogPanel(Title("Keep playing"), Prompt(Emblem("wallet"), Body("Top up your balance to play for prizes."),
+                                                  {
+                                                      deposit,
+                                                      TextButton("lifeshop-close", "Not now", close, kMuted),
+                                                  })));
 }
 
 }  // namespace

@@ -199,6 +199,7 @@ Routine FindGameController::Reveal(std::vector<std::string> names) {
             _opponentName = name;
         }
     }
+    headerTextField->SetText("Match found");
     HandOver();
 }
 
