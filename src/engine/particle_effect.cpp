@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/game_time.h"
+#include "engine/host/renderer.h"
 #include "engine/painter.h"
 #include "engine/scene_object.h"
 
@@ -56,6 +57,10 @@ Routine ParticleEffect::Simulate() {
         if (_style.duration > 0 && _playedFor >= _style.duration) Stop();
         InvalidatePaint();
     }
+}
+
+void ParticleEffect::Prepare() const {
+    Host().renderer.Prepare({_style.sprite}, Vec2(_style.size));
 }
 
 void ParticleEffect::Draw(Painter& painter) const {

@@ -34,6 +34,8 @@ public:
     /// Stops emitting; the particles in flight live out their time.
     void Stop() { _emitting = false; }
     bool IsPlaying() const { return _emitting; }
+    /// Has the renderer make the particles' picture ready; the scene's loading does that.
+    void Prepare() const;
 
     void OnEnabled() override;
     void OnDisabled() override;

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/host/renderer.h"
 #include "engine/log.h"
+#include "engine/particle_effect.h"
 #include "engine/ui/image.h"
 
 namespace Solitaire {
@@ -87,6 +88,7 @@ void SceneManager::Build(int index) {
     Engine::Current()._lifecycle.RunFirstFrames();
     scene.UpdateLayout();
     for (const Image* image : scene.GetAllInChildren<Image>(true)) image->Prepare(image->GetSprite());
+    for (const ParticleEffect* effect : scene.GetAllInChildren<ParticleEffect>(true)) effect->Prepare();
     sceneLoaded();
 }
 
