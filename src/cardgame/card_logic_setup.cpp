@@ -1,8 +1,10 @@
 #include "cardgame/card_logic.h"
 #include "cardgame/hand_orientation_element.h"
 #include "cardgame/hint_manager.h"
+#include "cardgame/public.h"
 #include "cardgame/undo_performer.h"
 #include "engine/particle_effect.h"
+#include "engine/ui/image.h"
 
 namespace Kestrune::Controller {
 namespace {
@@ -26,6 +28,7 @@ void CardLogic::InitCardLogic() {
     SetHandOrientation();
     UndoPerformerComponent->ResetUndoStates();
     ParticleStars->Stop();
+    PackDeck->_backgroundImage->Prepare(LoadSprite(Public::PATH_TO_DECKS_IN_RESOURCES + std::string(_packNone)));
 }
 
 void CardLogic::InitCardNodes() {

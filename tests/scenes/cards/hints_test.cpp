@@ -3,6 +3,7 @@
 #include "cardgame/card_logic.h"
 #include "cardgame/game_manager.h"
 #include "cardgame/hint_manager.h"
+#include "engine/scene_object.h"
 #include "support/game/test_table.h"
 
 namespace Solitaire::Testing {
@@ -179,6 +180,20 @@ TEST(AutoComplete, TheKeyPlaysTheUsefulMovesAndHandsTheTableBack) {
 
     game.Play(kTableau + 1);
     EXPECT_EQ(game.Pile(kTableau + 2), "7C 6D");
+}
+
+TEST(AutoComplete, GivesUpWhenAMoveIsRefused) {
+    TestTable game;
+    game.Continue({.piles = {{kTableau, "#9D AH"}, {kStock, "*"}}});
+
+    game.Press(Key::A);
+    // No position leads to a refusal, so the foundations are pulled from under the sliding ace.
+    for (const auto& pile : GameManager::Instance()->_cardLogic->AceDeckArray)
+        pile->Object().SetWorldPosition({0, -900});
+    game.Settle();
+
+    EXPECT_EQ(game.Table().steps, 0);
+    EXPECT_EQ(game.PointOf(kTableau).x, game.Table().piles[kTableau].x);
 }
 
 TEST(AutoComplete, DoesNotCarryOverIntoANewDeal) {

@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 
 #include "support/game/test_table.h"
+#include "support/service/easy_deal.h"
 
 namespace Solitaire::Testing {
 namespace {
 
 using namespace Klondike;
+using ::testing::AllOf;
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using ::testing::IsEmpty;
+using ::testing::StartsWith;
 
 TEST(KlondikeTable, DealsSevenPilesWithOnlyTheirTopCardsUp) {
     TestTable game;
@@ -21,6 +25,21 @@ TEST(KlondikeTable, DealsSevenPilesWithOnlyTheirTopCardsUp) {
         for (const auto& card : cards) EXPECT_EQ(card.up, &card == &cards.back());
     }
     EXPECT_EQ(piles[kStock].cards.size(), 24u);
+}
+
+TEST(KlondikeTable, DealsTheLastFiftyTwoCodesOfAMatchAsTheyAreGiven) {
+    // A code too many in front, a repeated one after it, and a last one that is suit and rank in one character.
+    std::string deal = "??c0" + std::string(kEasyDeal).substr(2);
+    deal.replace(deal.size() - 2, 2, "b");
+    TestTable game;
+    game.Service().PrepareDeal(deal);
+    ASSERT_TRUE(game.WaitForControl("play-free"));
+    game.Tap("play-free");
+    ASSERT_TRUE(game.WaitForControl("pause"));
+
+    EXPECT_EQ(game.Pile(kTableau), "AH");
+    EXPECT_EQ(game.Pile(kTableau + 1), "#AH AD");
+    EXPECT_THAT(game.Pile(kStock), AllOf(StartsWith("#QD #KH"), EndsWith("#8D #8C")));
 }
 
 TEST(KlondikeTable, RefusesWhatTheRulesForbid) {
