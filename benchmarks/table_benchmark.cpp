@@ -68,7 +68,6 @@ void NthMove(benchmark::State& state, int scene) {
         state.SetIterationTime(elapsed.count());
         total += elapsed;
         undo.Undo(false);
-        // Lets the routines that the move began come to their end, as they would between a player's moves.
         game.Driver().Wait(1.0 / 60);
     }
     ReportShareOfFrame(state, total);
