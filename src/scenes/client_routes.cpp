@@ -2,6 +2,12 @@
 
 #include "cardgame/game_manager.h"
 #include "scenes/route.h"
+#include "screens/friends/add_friend_controller.h"
+#include "screens/friends/challenges_controller.h"
+#include "screens/friends/friend_requests_controller.h"
+#include "screens/friends/jostra_controller.h"
+#include "screens/friends/my_account_service.h"
+#include "screens/friends/sent_requests_controller.h"
 #include "screens/play/beat_the_score_controller.h"
 #include "screens/play/find_game_controller.h"
 #include "screens/play/tournament_controller.h"
@@ -10,6 +16,7 @@
 namespace Solitaire::Scenes {
 
 GameScripts::ClientRoutes GameRoutes() {
+    using namespace GUI::MyAccount;
     using GUI::GuiSlider;
     using GUI::BeatTheScore::BeatTheScoreController;
     GameScripts::ClientRoutes routes;
@@ -19,6 +26,18 @@ GameScripts::ClientRoutes GameRoutes() {
     routes.showEnableLocation = To(&GuiSlider::ShowEnableGeoScreen);
     routes.showLocationBlocked = To(&GuiSlider::ShowNotAllowedGeoScreen);
     routes.showDeposit = To(&GuiSlider::DisplayDepositMoney);
+
+    routes.friends = To(&MyAccountService::SetAllFriendsData);
+    routes.receivedRequests = To(&FriendRequestsController::SetData);
+    routes.sentRequests = To(&SentRequestsController::SetData);
+    routes.requestAnswered = To(&MyAccountService::SetManageFriendResponse);
+    routes.friendAdded = To(&AddFriendController::OnPostDataComplete);
+    routes.friendRemoved = To(&MyAccountService::SetFriendRemoved);
+    routes.challengePosted = To(&MyAccountService::SetPostChallengeData);
+    routes.challenges = To(&ChallengesController::SetAllChallengesData);
+    routes.challengeAccepted = To(&ChallengesController::SetAcceptChallengeRequestData);
+    routes.challengeRejected = To(&ChallengesController::SetRejectChallengeRequestData);
+    routes.headToHead = To(&JostraController::SetData);
 
     routes.freeOrPaidGame = To(&FindGameController::OnGetFreeOrPaidGame);
     routes.tournamentState = To(&GameScripts::TournamentController::SetData);

@@ -24,6 +24,8 @@ std::string RowControl(std::string_view name, int index);
 struct TabPage {
     std::string name, label;
     Node page;
+    /// Shown after the label.
+    Nodes marks = {};
 };
 
 /// Puts `heads`, which carry their `ScreenTabButton`, in a bar above their pages.
@@ -34,7 +36,8 @@ Node TabbedPages(const Nodes& heads, const std::vector<TabPage>& pages);
 template <class TabButtonType>
 Node Tabs(const std::vector<TabPage>& pages) {
     Nodes heads;
-    for (const TabPage& page : pages) heads.push_back(TabHead(page.name, page.label).With<TabButtonType>());
+    for (const TabPage& page : pages)
+        heads.push_back(TabHead(page.name, page.label).Gap(24).Children(page.marks).With<TabButtonType>());
     return TabbedPages(heads, pages);
 }
 

@@ -11,6 +11,9 @@ Node LobbyScene(const GameConfig& config) {
     AddSearchSlide(lobby);
     AddPlaySlide(lobby);
     AddTiersSlide(lobby);
+    AddFriendsSlides(lobby);
+    AddChallengesSlide(lobby);
+    AddHeadToHeadSlide(lobby);
     AddTournamentSlide(lobby);
     AddBeatTheScoreSlide(lobby);
     AddDepositSlides(lobby);

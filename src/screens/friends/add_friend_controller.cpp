@@ -1,0 +1,85 @@
+#include "screens/friends/add_friend_controller.h"
+
+#include "engine/host/device.h"
+#include "screens/friends/friend_lists.h"
+#include "screens/shell/gui_slider.h"
+#include "service/log_text.h"
+#include "service/match_player.h"
+
+namespace Solitaire::GUI::MyAccount {
+namespace {
+
+constexpr char kRefused[] = "Please Enter a valid username";
+constexpr float kStatusSeconds = 1;
+constexpr float kShareStatusSeconds = 3;
+
+const char* ShareStatus(const std::string& link, ShareOutcome outcome) {
+    if (link.empty()) return "Your link is not ready yet";
+    if (outcome == ShareOutcome::Failed) return "The link could not be shared";
+    return outcome == ShareOutcome::Copied ? "Link copied. Paste it in a message" : "";
+}
+
+}  // namespace
+
+void AddFriendController::OnFirstFrame() {
+    if (buttonAddFriend) buttonAddFriend->onClick.Subscribe(Bind(this, &AddFriendController::SendRequest));
+    if (buttonShareLink) buttonShareLink->onClick.Subscribe(Bind(this, &AddFriendController::ShareInviteLink));
+}
+
+void AddFriendController::ShowSlide() {
+    GuiSlider::Instance()->ShowGuiSlide(Object().Get<GuiSlide>());
+}
+
+void AddFriendController::SetFriendName(const std::string& /*name*/) {
+    friendName->SetText(GameScripts::MatchPlayer::Instance()->_opponentName);
+}
+
+void AddFriendController::SendRequest() {
+    GameScripts::VelquinConnect& client = ApiCall::VqConnect();
+    if (_request.IsPending() || !client.IsRegisteredAccount()) return;
+    if (IsBlank(friendName->GetText())) {
+        Respond(kRefused, false);
+        Invoke(kStatusSeconds, Bind(this, &AddFriendController::ClearText));
+        return;
+    }
+    _request = client.AddFriend(url, WriteJson(AddFriendData{friendName->GetText()}))
+                   .OnFailure(Bind(this, &AddFriendController::OnFailure));
+}
+
+void AddFriendController::OnPostDataComplete(const ServiceReply& reply) {
+    if (reply.IsSuccess()) {
+        DisplayData();
+    } else {
+        Respond(kRefused, false);
+    }
+    Invoke(kStatusSeconds, Bind(this, &AddFriendController::ClearText));
+}
+
+/// The name stays in the input for another try.
+void AddFriendController::OnFailure(GameScripts::CallFailure failure) {
+    if (failure == GameScripts::CallFailure::NoReply) Respond("No connection. Please try again", false);
+}
+
+void AddFriendController::DisplayData() {
+    Respond("Friend Request Sent Successfully..", true);
+}
+
+void AddFriendController::Respond(std::string status, bool good) {
+    addFriendResponseText->SetText(std::move(status));
+    OnResponse(good);
+}
+
+void AddFriendController::ClearText() {
+    addFriendResponseText->SetText("");
+    friendName->SetText("");
+}
+
+void AddFriendController::ShareInviteLink() {
+    const std::string& link = GameScripts::MatchPlayer::Instance()->InviteLink;
+    Log::Info("{}", GameScripts::ForLog(link));
+    shareResponseText->SetText(ShareStatus(link, Host().device.Share(link)));
+    _clearShareResponse.Stop();
+    _clearShareResponse = Invoke(kShareStatusSeconds, Bind(shareResponseText, &Text::SetText, ""));
+}
+
+}  // namespace Solitaire::GUI::MyAccount

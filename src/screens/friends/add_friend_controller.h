@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "screens/shell/api_call.h"
+
+namespace Solitaire::GUI::MyAccount {
+
+/// The add-friend panel, on the root of its slide: sends a friend request to a user name, and shares the invitation.
+class AddFriendController : public MonoSingletonGeneric<AddFriendController> {
+public:
+    void OnFirstFrame() override;
+
+    void ShowSlide();
+    void SetFriendName(const std::string& name);
+    void SendRequest();
+    void OnPostDataComplete(const ServiceReply& reply);
+    void DisplayData();
+    /// Empties the status and the input.
+    void ClearText();
+    void ShareInviteLink();
+
+    std::string url;
+    Ref<InputField> friendName;
+    Ref<Text> addFriendResponseText;
+    /// Tells what became of the link where there is no share sheet.
+    Ref<Text> shareResponseText;
+    /// Either may be absent.
+    Ref<Button> buttonAddFriend, buttonShareLink;
+
+    /// Whether the status that has just been shown is good news.
+    Event<bool> OnResponse;
+
+private:
+    void Respond(std::string status, bool good);
+    void OnFailure(GameScripts::CallFailure failure);
+
+    GameScripts::ServiceCall _request;
+    RoutineHandle _clearShareResponse;
+};
+
+}  // namespace Solitaire::GUI::MyAccount

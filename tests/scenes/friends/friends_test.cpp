@@ -1,0 +1,153 @@
+#include "friends_fixture.h"
+
+namespace Solitaire::Testing {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+using Friends = FriendsFixture;
+
+TEST(FriendsOfAGuest, LoadNothingByThemselvesAndLeadToTheLogin) {
+    TestGame game;
+    ASSERT_TRUE(ReachLobby(game));
+    EXPECT_EQ(game.Slide(), "home");
+    for (const char* tile : {"open-friends", "open-challenges"}) {
+        game.Tap(tile);
+        EXPECT_TRUE(game.WaitForControl("prompt-login"));
+        game.Tap(game.Slide() + "-back");
+        ASSERT_TRUE(game.WaitForSlide("home"));
+    }
+    for (const char* path : {"friends/list", "friends/requests", "friends/sendrequests", "friends/challenges"}) {
+        EXPECT_THAT(game.Service().Requests(path), IsEmpty()) << path;
+    }
+}
+
+TEST_F(Friends, RequestsAreAcceptedAndDeclinedAndTheBadgeCountsThem) {
+    Go({"open-friends"});
+    EXPECT_TRUE(Reads("Quentin"));
+    DoubleTap("request-accept-0");
+    EXPECT_FALSE(Reads("Quentin"));
+    EXPECT_TRUE(Reads("Saskia"));
+    EXPECT_THAT(game.Texts(), Contains("1").Times(2)) << "the badge, and the renumbered row";
+
+    Go({"request-decline-0"});
+    EXPECT_TRUE(Reads("No requests waiting"));
+    EXPECT_FALSE(Reads("0"));
+    EXPECT_THAT(Bodies("friends/manage"), ElementsAre(HasSubstr(R"("confirmed":"true","denied":"false")"),
+                                                      HasSubstr(R"("confirmed":"false","denied":"true")")));
+    Go({"friends-back", "open-friends"});
+    EXPECT_TRUE(game.CanTap("friend-challenge-4"));
+    EXPECT_TRUE(Reads("Quentin"));
+    EXPECT_FALSE(Reads("Saskia"));
+}
+
+TEST_F(Friends, OfTwoQuickAnswersEachReplyActsOnItsOwnRow) {
+    Go({"open-friends"});
+    WhileUnanswered("friends/manage", [&] {
+        DoubleTap("request-accept-0");
+        ASSERT_TRUE(service.AwaitRequests("friends/manage", 1));
+        service.Fail("friends/manage");
+        Go({"request-accept-1"});
+        ASSERT_TRUE(service.AwaitRequests("friends/manage", 2));
+    });
+    EXPECT_THAT(Bodies("friends/manage"), SizeIs(2));
+    EXPECT_FALSE(Reads("Quentin"));
+    EXPECT_TRUE(Reads("Saskia"));
+    Go({"request-accept-0"});
+    EXPECT_FALSE(Reads("Saskia"));
+}
+
+TEST_F(Friends, AFriendGoesOnlyOnceThePlayerAndTheServiceHaveAgreed) {
+    OpenFriendsList();
+    Go({"friend-remove-1"});
+    EXPECT_THAT(game.Texts(), ::testing::IsSupersetOf({"Remove this friend?", "Ines"}));
+    Go({"remove-friend-no"});
+    EXPECT_THAT(Bodies("friends/remove"), IsEmpty());
+
+    service.Fail("friends/remove", 400, 1);
+    Go({"friend-remove-1", "remove-friend-yes"});
+    EXPECT_TRUE(Reads("Ines"));
+
+    Go({"friend-remove-1", "remove-friend-yes"});
+    EXPECT_THAT(Bodies("friends/remove"), SizeIs(2));
+    EXPECT_FALSE(Reads("Ines"));
+    EXPECT_FALSE(Reads("4"));
+    EXPECT_THAT(game.Texts(), Contains("2").Times(2)) << "the second row, and the untouched badge";
+}
+
+TEST_F(Friends, SentRequestsSkipBlankNamesAndSayWhenNoRowShows) {
+    Go({"open-friends", "requests-shown", "requests-shown-1"});
+    EXPECT_TRUE(Reads("Odile") && Reads("Bruno"));
+    EXPECT_FALSE(Reads("Quentin"));
+
+    service.Replace("friends/sendrequests", R"({"friends":[{"name":" "},{"id":"x","name":"Wren"}]})");
+    Go({"friends-back", "open-friends"});
+    EXPECT_TRUE(Reads("Wren") && Reads("1"));
+    EXPECT_FALSE(Reads("No requests sent"));
+
+    service.Replace("friends/sendrequests", R"({"friends":[{"name":" "},{"name":""}]})");
+    Go({"friends-back", "open-friends"});
+    EXPECT_TRUE(Reads("No requests sent"));
+}
+
+TEST_F(Friends, AddingByNameSaysHowItWentAndThenClears) {
+    constexpr char kRefused[] = "Please Enter a valid username";
+    const struct {
+        const char *name, *status;
+        std::size_t postsSoFar;
+    } cases[] = {{"   ", kRefused, 0}, {"Nobody", kRefused, 1}, {"Kenji", "Friend Request Sent Successfully..", 2}};
+    Go({"open-friends", "friends-add"});
+    for (const auto& [name, status, postsSoFar] : cases) {
+        SCOPED_TRACE(name);
+        game.Fill("add-friend-name", name);
+        Go({"add-friend-send"});
+        EXPECT_TRUE(Reads(status));
+        EXPECT_THAT(Bodies("friends/add"), SizeIs(postsSoFar));
+        game.Wait(1);
+        EXPECT_FALSE(Reads(status) || Reads(name));
+    }
+    Go({"add-friend-back", "friends-tab-list"});
+    EXPECT_TRUE(Reads("Kenji"));
+}
+
+TEST_F(Friends, ANameThatGetsNoReplyStaysForAnotherTry) {
+    Go({"open-friends", "friends-add"});
+    service.HangUp("friends/add");
+    game.Fill("add-friend-name", "Kenji");
+    game.Press(Key::Enter);
+    game.Wait(2);
+    EXPECT_TRUE(game.Shows("No connection"));
+    EXPECT_TRUE(Reads("Kenji"));
+}
+
+TEST_F(Friends, SharingTheInvitationCopiesItAndSaysSo) {
+    Go({"open-friends", "friends-add", "add-friend-share"});
+    EXPECT_THAT(game.Clipboard(), AllOf(HasSubstr(service.Url()), HasSubstr("/invite/solitaire/")));
+    EXPECT_TRUE(game.Shows("Link copied"));
+}
+
+TEST_F(Friends, TheResultWindowHandsTheOpponentToTheAddFriendPanel) {
+    game.Tap("play-free");
+    ASSERT_TRUE(EndMatch(game));
+    const std::vector<std::string> resultTexts = game.Texts();
+    game.Tap("result-add-friend");
+    ASSERT_TRUE(ReachLobby(game));
+    ASSERT_EQ(game.Slide(), "add-friend");
+    Go({"add-friend-send"});
+
+    const std::vector<std::string> bodies = Bodies("friends/add");
+    ASSERT_THAT(bodies, SizeIs(1));
+    const auto isPosted = [&](const std::string& text) { return bodies[0] == R"({"username":")" + text + "\"}"; };
+    EXPECT_THAT(resultTexts, Contains(::testing::Truly(isPosted)));
+
+    Go({"add-friend-back", "friends-back", "play-free"});
+    ASSERT_TRUE(LeaveMatch(game));
+    EXPECT_EQ(game.Slide(), "home") << "a hand-over is used once";
+}
+
+}  // namespace
+}  // namespace Solitaire::Testing
