@@ -27,7 +27,7 @@ constexpr const char* kStillPlaying = "Opponent still Playing";
 constexpr const char* kStillPlayingStatus =
     "The result of the game will be known later. When your opponent finishes the game, we will let you know.";
 constexpr const char* kAwaited = "Match over";
-constexpr const char* kAwaitedStatus = "The result is awaited. It will also appear in your game history.";
+constexpr const char* kAwaitedStatus = "The result is awaited.\nIt will also appear in your game history.";
 constexpr const char* kUnknownScore = "–";
 
 void Show(const Ref<Text>& text, const std::string& value) {

@@ -42,6 +42,15 @@ void GameManager::OnFirstFrame() {
     if (player.currentAvatar) playerAvatarIconGame->SetSprite(player.currentAvatar);
 }
 
+void GameManager::OnPauseChange(bool paused) {
+    // The frame clock stops here, and for good if the application is closing.
+    if (paused && _resultRoutine.IsRunning()) {
+        _resultRoutine.Stop();
+        PostResult();
+    }
+    Suspend(paused);
+}
+
 void GameManager::OnDestroyed() {
     if (_cardLogic) _cardLogic->UnsubscribeEvents();
 }
@@ -118,7 +127,7 @@ void GameManager::EndGame() {
 void GameManager::Finish(MatchEnding ending) {
     if (IsGameOver()) return;
     _ending = ending;
-    StartRoutine(GetGameResult());
+    _resultRoutine = StartRoutine(GetGameResult());
     StopGameTimer();
     if (UseLoadLastGameOption) _undoPerformComponent->DeleteLastGame();
 

@@ -45,7 +45,7 @@ public:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFocusChange(bool hasFocus) override { Suspend(!hasFocus); }
-    void OnPauseChange(bool paused) override { Suspend(paused); }
+    void OnPauseChange(bool paused) override;
     void OnDestroyed() override;
 
     // The course of a game: game_manager.cpp.
@@ -192,6 +192,7 @@ private:
     void ShowTime();
     void RecomputeStars();
 
+    void PostResult() const;
     Routine LeaveBehindSplash(Action leave);
 
     std::vector<Ref<SceneObject>> Windows() const;
@@ -211,7 +212,7 @@ private:
     int _stepCount = 0;
     int _scoreCount = 0;
     std::optional<MatchEnding> _ending;
-    RoutineHandle _timeRoutine;
+    RoutineHandle _timeRoutine, _resultRoutine;
     /// What is still to happen after the window that is closing; the end of the game calls it off.
     RoutineHandle _windowChange;
     Ref<AudioController> _audioController;

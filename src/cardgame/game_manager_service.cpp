@@ -37,8 +37,12 @@ void GameManager::SendScoreData(const std::string& move) {
 
 Routine GameManager::GetGameResult() {
     co_await Seconds(1);
+    PostResult();
+}
+
+void GameManager::PostResult() const {
     const MatchPlayer& player = *MatchPlayer::Instance();
-    if (player._matchId.empty()) co_return;
+    if (player._matchId.empty()) return;
     VelquinConnect& client = *VelquinConnect::Instance();
     // The account's count is the service's, and may be anything.
     const int stars = GetCompletedStars() + std::min(player.Stars, std::numeric_limits<int>::max() - 3);

@@ -3,7 +3,7 @@
 from drawing import WHITE, Picture, group, read_sheet, shape
 
 SIZE = 192
-LARGER = {"spinner": 384, "star": 512}
+LARGER = {"spinner": 384, "star": 512, "trophy": 512}
 FILLED = ["star", "spade", "heart", "club", "diamond", "sparkle"]
 LINE_STYLE = dict(fill="none", stroke=WHITE, stroke_width=1.9, stroke_linecap="round", stroke_linejoin="round")
 

@@ -71,7 +71,7 @@ Node DevHubScene() {
 
     const Node back =
         Filled(IconButton("hub-return", "close", Bind(manager, &PreviewScenesManager::ForceOpenPreviewScene)));
-    const Node canvas = Layer({back.Width(2 * kTouch).At(Anchor::TopRight, {-16, -16})});
+    const Node canvas = Layer({back.Width(2 * kTouch).At(Anchor::TopRight, {0, 0})});
     auto& overlay = canvas.Add<TableOverlay>();
     return hub.As(overlay.hub).Children({menu.As(overlay.menu), canvas.Inactive().As(manager.PreviewSceneBtnsCanvas)});
 }

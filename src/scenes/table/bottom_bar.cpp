@@ -31,6 +31,7 @@ Node UndoButton(UndoPerformer& undo) {
     const auto gild = [](SceneObject& object, float moment) {
         object.GetInChildren<Image>()->SetColor(moment > 0.5f ? kAction : kText);
     };
+    button.Add<Kestrune::Model::AdsButtonType>().Type = Kestrune::Model::Enum::RewardAdsType::GetUndo;
     undo._undoButtonAnim = button.Add<Animator>();
     undo._undoButtonAnim->AddState(UndoPerformer::_undoBtnAnimationKey, {0, gild});
     const Node count = Label("", kStrong.Sized(60).Colored(kAction).Centered()).As(undo._undoAvailableCountsText);

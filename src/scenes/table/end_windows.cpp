@@ -13,6 +13,7 @@ using namespace Theme;
 using Kestrune::Controller::CongratulationManager;
 using Kestrune::Controller::MatchEnding;
 
+constexpr float kEmblemHeight = 520;
 constexpr TextStyle kFigure{{76, FontWeight::Bold}, kText};
 
 Node Glow(Color color) {
@@ -37,25 +38,38 @@ Node Celebration() {
 /// They light up, from the left, for each full star of the score strip.
 Node Stars(GameManager& game) {
     std::vector<Ref<Image>> stars;
-    const Node arch = Node().Height(520).Children({
-        Icon("star", kLine, 336).At(Anchor::Bottom, {-392, 0}).AppendTo(stars),
-        Icon("star", kLine, 440).At(Anchor::Top).AppendTo(stars),
-        Icon("star", kLine, 336).At(Anchor::Bottom, {392, 0}).AppendTo(stars),
-    });
+    const Node arch = Node()
+                          .Height(kEmblemHeight)
+                          .Children({
+                              Icon("star", kLine, 336).At(Anchor::Bottom, {-392, 0}).AppendTo(stars),
+                              Icon("star", kLine, 440).At(Anchor::Top).AppendTo(stars),
+                              Icon("star", kLine, 336).At(Anchor::Bottom, {392, 0}).AppendTo(stars),
+                          });
     game.GameEnded.Subscribe(Bind(game, [&game, stars](MatchEnding) {
         for (int i = 0; i < std::ssize(stars); ++i) stars[i]->SetColor(i < game.GetCompletedStars() ? kAction : kLine);
     }));
     return arch;
 }
 
+/// In place of the stars, for the games whose scores never reach one.
+Node Trophy(GameManager& game) {
+    Ref<Image> trophy;
+    const Node stand = Node().Height(kEmblemHeight).Child(Icon("trophy", kLine, 480).As(trophy));
+    game.GameEnded.Subscribe(
+        Bind(trophy, [trophy](MatchEnding ending) { trophy->SetColor(ending == MatchEnding::Won ? kAction : kLine); }));
+    return stand;
+}
+
 /// One player's half of the window.
 struct PlayerCard {
-    explicit PlayerCard(const Node& avatar)
-        : node(
-              Panel({avatar, Label("", kStrong.Sized(88).Centered()).As(name), Label("", kNumber.Centered()).As(score)},
-                    24)) {
-        node.Align(Alignment::Center).Justify(Alignment::Center).Padding({48, 48, 48, 0}).Height(1008);
-        node.Child(Outlined(Node(), kAction).Fill().Inactive().As(outline));
+    explicit PlayerCard(const Node& avatar) : node(Panel({}, 0).Align(Alignment::Center).Height(1008)) {
+        node.Padding({48, 104, 48, 0})
+            .Children({
+                avatar,
+                Label("", kStrong.Sized(88).Centered()).Height(228).As(name),
+                Label("", kNumber.Centered()).Height(240).As(score),
+                Outlined(Node(), kAction).Fill().Inactive().As(outline),
+            });
     }
 
     void MarkAsWinner(bool winner) const {
@@ -68,15 +82,26 @@ struct PlayerCard {
     Node node;
 };
 
-Node EndWindow(GameManager& game, const Nodes& effects, const Nodes& verdict, const Nodes& cards, const Nodes& facts,
-               const Nodes& buttons) {
-    const Node content =
-        Column({Stars(game), Column(verdict, 16).Justify(Alignment::Center).Height(648), EvenRow(cards, 64),
-                Column(facts, 52).Padding({.top = 112}), Spacer(), Column(buttons, 64)},
-               0)
-            .Padding({kMargin, 384, kMargin, 112})
-            .Fill();
-    return Animated(Box(kBackground).Fill().Blocking().Children(effects).Child(content), content);
+/// What an end window shows: its effects behind the rest, which runs from top to bottom.
+struct EndContent {
+    Nodes effects;
+    Node emblem;
+    Nodes verdict, cards, facts, buttons;
+};
+
+Node EndWindow(const EndContent& content) {
+    const Node column = Column({}, 0)
+                            .Padding({kMargin, 384, kMargin, 112})
+                            .Fill()
+                            .Children({
+                                content.emblem,
+                                Column(content.verdict, 24).Justify(Alignment::Center).Height(648),
+                                EvenRow(content.cards, 64),
+                                Column(content.facts, 52).Padding({.top = 112}),
+                                Spacer(),
+                                Column(content.buttons, 64),
+                            });
+    return Animated(Box(kBackground).Fill().Blocking().Children(content.effects).Child(column), column);
 }
 
 const char* OfflineVerdict(MatchEnding ending) {
@@ -115,27 +140,36 @@ Node MatchResultWindow(GameManager& game) {
             .As(result.addFriend),
     });
 
-    return EndWindow(
-        game, {Celebration().As(result.vfxPanel), Glow(kMuted.WithAlpha(0.12f)).Inactive().As(result.lostVfxPanel)},
-        {Node().With<Headline>().As(result.congratulationText), Body("").As(result.gameStatusPanel)},
-        {player.node, opponent.node.As(result.opponentPanel)},
-        {Fact("Moves", Label("", kFigure).As(result.userMovesText).As(game._stepsWinLabel)),
-         Fact("Balance", Money(Label("", kFigure).As(result.playerCoins)))},
-        {PrimaryButton("result-continue", "Continue", Bind(game, &GameManager::OnClickContinueButton)),
-         followUp.Height(kButtonHeight)});
+    return EndWindow({
+        .effects = {Celebration().As(result.vfxPanel),
+                    Glow(kMuted.WithAlpha(0.12f)).Inactive().As(result.lostVfxPanel)},
+        .emblem = Stars(game),
+        .verdict = {Node().With<Headline>().As(result.congratulationText), Body("").As(result.gameStatusPanel)},
+        .cards = {player.node, opponent.node.As(result.opponentPanel)},
+        .facts = {Fact("Moves", Label("", kFigure).As(result.userMovesText).As(game._stepsWinLabel)),
+                  Fact("Balance", Money(Label("", kFigure).As(result.playerCoins)))},
+        .buttons = {PrimaryButton("result-continue", "Continue", Bind(game, &GameManager::OnClickContinueButton)),
+                    followUp.Height(kButtonHeight)},
+    });
 }
 
-Node OfflineEndWindow(GameManager& game) {
+Node OfflineEndWindow(const Table& table) {
+    GameManager& game = table.game;
     const PlayerCard player(Avatar(304).As(game.playerAvatarIconResult));
     game._scoreWinLabel = player.score;
-    player.name->SetText("Score");
+    player.name->SetText("Your score");
 
     Ref<Text> verdict, time;
-    const Node window = EndWindow(
-        game, {Celebration().As(game.winVfxLayer)}, {Node().With<Headline>().As(verdict)}, {player.node},
-        {Fact("Moves", Label("", kFigure).As(game._stepsWinLabel)), Fact("Time played", Label("", kFigure).As(time))},
-        {PrimaryButton("result-new-game", "New game", Bind(game, &GameManager::OnClickWinNewGame)),
-         QuietButton("result-continue", "Home", Bind(game, &GameManager::OnClickContinueButton))});
+    const Node window = EndWindow({
+        .effects = {Celebration().As(game.winVfxLayer)},
+        .emblem = table.variant == Variant::Klondike ? Stars(game) : Trophy(game),
+        .verdict = {Node().With<Headline>().As(verdict)},
+        .cards = {player.node},
+        .facts = {Fact("Moves", Label("", kFigure).As(game._stepsWinLabel)),
+                  Fact("Time played", Label("", kFigure).As(time))},
+        .buttons = {PrimaryButton("result-new-game", "New game", Bind(game, &GameManager::OnClickWinNewGame)),
+                    QuietButton("result-continue", "Home", Bind(game, &GameManager::OnClickContinueButton))},
+    });
 
     game.GameEnded.Subscribe(Bind(game, [&game, player, verdict, time](MatchEnding ending) {
         verdict->SetText(OfflineVerdict(ending));

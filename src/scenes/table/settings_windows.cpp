@@ -55,14 +55,14 @@ Node SettingsWindow(const Table& table) {
         Chooser("TABLE", kBackgrounds, table.visuals.BackgroundVisual),
         Chooser("CARD BACK", kCardBacks, table.visuals.CardBackVisual),
         Chooser("CARD FRONT", kCardFronts, table.visuals.CardFrontVisual),
-        Spacer(),
+        // Clear of where the bottom bar is, so that a double tap on its button opens nothing more.
         EvenRow({
-            QuietButton("rules", "Rules", Bind(game, &GameManager::OnClickSettingLayerRuleBtn)),
-            QuietButton("statistics", "Statistics", Bind(game, &GameManager::OnClickStatisticBtn)),
-        }),
+                    QuietButton("rules", "Rules", Bind(game, &GameManager::OnClickSettingLayerRuleBtn)),
+                    QuietButton("statistics", "Statistics", Bind(game, &GameManager::OnClickStatisticBtn)),
+                })
+            .Padding({.top = 12}),
     });
-    return PageWindow("Settings", "settings-close", Bind(game, &GameManager::OnClickSettingLayerCloseBtn),
-                      content.Padding({.bottom = kMargin}));
+    return PageWindow("Settings", "settings-close", Bind(game, &GameManager::OnClickSettingLayerCloseBtn), content);
 }
 
 Node StatisticsWindow(const Table& table) {

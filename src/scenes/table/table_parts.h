@@ -45,6 +45,6 @@ Node RulesWindow(const Table& table);
 Node TutorialWindow(const Table& table);
 
 Node MatchResultWindow(GameManager& game);
-Node OfflineEndWindow(GameManager& game);
+Node OfflineEndWindow(const Table& table);
 
 }  // namespace Solitaire::Scenes

@@ -31,7 +31,7 @@ Nodes OfflineWindows(const Table& table) {
     return {
         Window(NewGameWindow(table), game._gameLayer),      Window(ContinueWindow(game), game._continueLayer),
         Window(TutorialWindow(table), game._tutorialLayer), Window(AdsWindow(game), game._adsLayer),
-        Window(OfflineEndWindow(game), game._winLayer),
+        Window(OfflineEndWindow(table), game._winLayer),
     };
 }
 

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/engine.h"
+#include "engine/ui/layout_group.h"
 #include "support/service/easy_deal.h"
 #include "table_fixture.h"
 
@@ -107,7 +108,7 @@ TEST_F(Match, PauseStopsTheClockAndResumesWithAWholeSecond) {
     EXPECT_EQ(Manager().TimeCount(), 58);
 }
 
-/// Taps that begin two seconds before the time is up; the last comes so late that its window is still closing then.
+/// Two taps just before the time is up; the second comes so late that its window is still closing then.
 struct LateTaps {
     const char* name;
     const char* early;
@@ -137,6 +138,41 @@ INSTANTIATE_TEST_SUITE_P(, TimeRunsOut,
                                            LateTaps{"BetweenTwoWindows", "settings", "rules"}),
                          [](const auto& test) { return test.param.name; });
 
+TEST_F(Match, TheLastCardEitherBeatsTheClockOrIsNeverPlayed) {
+    using Kestrune::Controller::MatchEnding;
+    const struct {
+        float intoTheLastSecond;
+        MatchEnding ending;
+        int moves;
+    } races[] = {{0.6f, MatchEnding::Won, 76}, {0.85f, MatchEnding::TimeUp, 75}};
+    for (const auto& race : races) {
+        game.Service().ForgetRequests();
+        StartFreeMatch();
+        PlayEasyDeal(EasyDealMoves().size() - 1);
+        WaitForSecondsLeft(1);
+        game.Wait(race.intoTheLastSecond);
+        // The last draw starts auto-complete, which takes 0.2 s to bring the last king home.
+        TapStock();
+        ExpectOnlyTheResultWindow();
+        EXPECT_EQ(Manager().Ending(), race.ending);
+        EXPECT_EQ(Manager().StepCount(), race.moves);
+        EXPECT_EQ(Manager().TimeCount(), race.ending == MatchEnding::Won ? 1 : 0);
+        game.Tap("result-continue");
+    }
+}
+
+TEST_F(Match, ADoubleTapOnTheBarAnswersNothingInTheWindowThatItOpens) {
+    StartFreeMatch();
+    for (const auto& [button, answer] : {std::pair(0, "settings-close"), {1, "pause-close"}, {3, "exit-no"}}) {
+        const Vec2 point = Manager()._settingsRef->Object().Children()[button]->WorldPosition();
+        game.Tap(point);
+        game.Tap(point);
+        game.Wait(kSettle);
+        game.Tap(answer);
+        game.Wait(kSettle);
+    }
+}
+
 TEST_F(Match, BackKeyAsksBeforeEndingAndNeverLosesTheResult) {
     StartFreeMatch();
     GoBack();
@@ -150,6 +186,20 @@ TEST_F(Match, BackKeyAsksBeforeEndingAndNeverLosesTheResult) {
     while (game.Scene() == kMatchTable && Engine::Current().Time() < 60) game.Press(Key::Back);
     EXPECT_EQ(game.Scene(), kLobby);
     EXPECT_THAT(Posts("game/result"), SizeIs(1));
+}
+
+TEST_F(Match, PostsItsResultOnceEvenWhenPausedOrClosedAtTheLastMoment) {
+    StartFreeMatch();
+    GiveUp();
+    game.Driver().SetPaused(true);
+    game.Driver().SetPaused(false);
+    ExpectOnlyTheResultWindow();
+
+    game.Tap("result-continue");
+    StartFreeMatch();
+    GiveUp();
+    game.Stop();
+    EXPECT_THAT(Posts("game/result"), SizeIs(2));
 }
 
 TEST_F(Match, KeepsItsPostsInOrderWhenTheTokenExpires) {
