@@ -97,9 +97,9 @@ private:
     Routine FollowPlayerState();
     void Forget();
     void ShowNameInput(bool shown);
+    GameScripts::ServiceCall ChangeProfile(const std::string& username, const std::string& avatar, Callback<const GameScripts::ServiceReply&> onReply);
     /// Shows `message` for a moment.
     void Respond(std::string message);
-    void RespondToFailure(GameScripts::CallFailure failure);
     /// Returns whether the reply is a refusal, and then shows its reason.
     bool ShowsRefusal(const GameScripts::ServiceReply& reply);
 

@@ -65,7 +65,7 @@ private:
     GameScripts::ServiceCall _report;
     /// The post whose reply is to open a slide.
     GameScripts::ServiceCall _reveal;
-    /// The ids of the results that the player has closed. A report may overtake the post that says so.
+    /// The ids of the results that the player is done with. A report may overtake the post that says so.
     std::set<std::string> _closed;
 };
 

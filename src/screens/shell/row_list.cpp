@@ -24,12 +24,15 @@ void RowList::Rebuild(int count, Callback<SceneObject&, int> fill) {
     for (const auto& [index, row] : std::exchange(_rows, {})) row->Destroy();
     _count = count;
     _fill = std::move(fill);
-    const int lines = (count + columns - 1) / columns;
-    _height = count > 0 ? static_cast<float>(lines) * pitch + spareHeight : 0;
-    Object().SetHeight(_height);
+    Object().SetHeight(PreferredHeight(0));
     InvalidateLayout();
     View().Object().UpdateLayout();
     BuildRowsNearView();
+}
+
+float RowList::PreferredHeight(float /*width*/) const {
+    const int lines = (_count + columns - 1) / columns;
+    return static_cast<float>(lines) * pitch + spareHeight;
 }
 
 void RowList::ScrollPast(int previousCount) {

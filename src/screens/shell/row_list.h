@@ -35,7 +35,7 @@ public:
     void ScrollPast(int previousCount);
 
     void OnEveryFrame() override;
-    float PreferredHeight(float /*width*/) const override { return _height; }
+    float PreferredHeight(float /*width*/) const override;
 
     /// Raised once for each pull beyond the end of the view.
     Event<> OnPulledPastEnd;
@@ -59,7 +59,6 @@ private:
     Callback<SceneObject&, int> _fill;
     std::map<int, Ref<SceneObject>> _rows;
     int _count = 0;
-    float _height = 0;
     bool _pulled = false;
 };
 

@@ -1,0 +1,68 @@
+#include "screens/results/game_history_controller.h"
+
+#include "screens/results/game_history.h"
+
+namespace Solitaire::GUI {
+
+void GameHistoryController::OnCreate() {
+    ApiCall::OnCreate();
+    if (!Instance) Instance = this;
+    container->OnPulledPastEnd.Subscribe(Bind(this, &GameHistoryController::LoadNextPage));
+    WhenAccountIsLeft(Bind(this, &GameHistoryController::Forget));
+}
+
+void GameHistoryController::GetGameHistory() {
+    Loading = true;
+    RequestPage(0);
+}
+
+void GameHistoryController::LoadNextPage() {
+    if (!_loading) RequestPage(_scrollIndex + 1);
+}
+
+void GameHistoryController::RequestPage(int page) {
+    _loading = true;
+    _scrollIndex = page;
+    failureText->SetActive(false);
+    _page.Cancel();
+    _page = VqConnect().GetGameHistory(page).OnFailure(Bind(this, &GameHistoryController::OnPageFailed));
+}
+
+void GameHistoryController::OnPageFailed() {
+    --_scrollIndex;
+    Loading = _loading = false;
+    noDataText->SetActive(false);
+    failureText->SetActive(true);
+}
+
+void GameHistoryController::AddData(const std::vector<VqGameResult>& game) {
+    if (_scrollIndex == 0) Forget();
+    Loading = false;
+    noDataText->SetActive(game.empty());
+    // `_loading` stays set, since there is no page after an empty one.
+    if (game.empty()) return;
+    myGameHistory.insert(myGameHistory.end(), game.begin(), game.end());
+    DisplayList();
+}
+
+void GameHistoryController::DisplayList() {
+    container->Show<GameHistory>(myGameHistory.size(), Bind(this, &GameHistoryController::FillRow));
+    container->ScrollPast(_prevCount);
+    Loading = _loading = false;
+    _prevCount = container->Count();
+}
+
+void GameHistoryController::FillRow(GameHistory& row, int index) const {
+    const VqGameResult& game = myGameHistory[index];
+    row.SetData(index, game.player_name, game.player_score, game.opponent_name, game.opponent_score,
+                game.opponent_playing, game.game_id, game.game_date, game.game_hash, game.game_type, game.friend_id,
+                game.is_friend);
+}
+
+void GameHistoryController::Forget() {
+    myGameHistory.clear();
+    container->Clear();
+    _prevCount = 0;
+}
+
+}  // namespace Solitaire::GUI
