@@ -6,6 +6,8 @@ namespace Solitaire::Scenes {
 
 using namespace Theme;
 
+constexpr float kNoteHeight = 440;
+
 Node Rows(GUI::RowList::RowTemplate rowTemplate) {
     const Node rows;
     rows.Add<GUI::RowList>().rowTemplate = std::move(rowTemplate);
@@ -23,6 +25,20 @@ Node Rows(GUI::RowList::RowTemplate rowTemplate, float rowHeight) {
 
 Node ListView(const Node& rows, const Node& emptyState) {
     return Scrolling(Column({rows, emptyState.Inactive()}, 0));
+}
+
+Node ListNote(std::string_view icon, std::string title, std::string hint) {
+    return Column({Icon(icon, kMuted), Label(std::move(title), kHeading.Centered()), Label(std::move(hint), kCaption.Centered())}, 16)
+        .Height(kNoteHeight).Inactive();
+}
+
+Node RetryNote(std::string name, Action retry) {
+    return Tappable(ListNote("wifi-off", "This could not be loaded", "Tap here to try again."), std::move(name), std::move(retry));
+}
+
+Node ListWithNotes(const Node& rows, const Nodes& notes) {
+    for (const Node& note : notes) rows.Child(note.Along(Anchor::Bottom));
+    return Scrolling(Column({rows}));
 }
 
 std::string RowControl(std::string_view name, int index) {

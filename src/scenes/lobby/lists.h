@@ -18,6 +18,12 @@ Node Rows(GUI::RowList::RowTemplate rowTemplate);
 Node Rows(GUI::RowList::RowTemplate rowTemplate, float rowHeight);
 /// `rows` in a scroll view, with `emptyState` inactive below them; reach both with `As` before.
 Node ListView(const Node& rows, const Node& emptyState);
+/// A short note that fits the spare room below a list's rows. It starts inactive.
+Node ListNote(std::string_view icon, std::string title, std::string hint);
+/// Such a note for a load that has failed, as a control that tries again.
+Node RetryNote(std::string name, Action retry);
+/// `rows` in a scroll view, with `notes` in the spare room at its end, of which one shows at a time.
+Node ListWithNotes(const Node& rows, const Nodes& notes);
 /// The name of a row's control, as in "history-details-3".
 std::string RowControl(std::string_view name, int index);
 

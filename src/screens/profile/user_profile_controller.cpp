@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "screens/shell/api_call.h"
 #include "screens/shell/gui_slider.h"
+#include "screens/shell/member_load.h"
 #include "service/match_player.h"
 
 namespace Solitaire::GUI::UserProfile {

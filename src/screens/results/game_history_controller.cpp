@@ -1,6 +1,7 @@
 #include "screens/results/game_history_controller.h"
 
 #include "screens/results/game_history.h"
+#include "screens/shell/member_load.h"
 
 namespace Solitaire::GUI {
 

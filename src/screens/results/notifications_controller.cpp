@@ -7,6 +7,7 @@
 #include "screens/shell/api_call.h"
 #include "screens/shell/gui_slider.h"
 #include "screens/shell/row_list.h"
+#include "screens/shell/member_load.h"
 #include "service/match_player.h"
 
 namespace Solitaire::GUI::Notifications {

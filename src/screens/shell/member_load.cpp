@@ -12,4 +12,9 @@ void LoadForMembers(const Referable& owner, Action load) {
     if (client.isAMember) load();
 }
 
+void WhenAccountIsLeft(const Action& forget) {
+    ApiCall::VqConnect().OnLoggedOut.Subscribe(forget);
+    ApiCall::VqConnect().OnAccountChanged.Subscribe(forget);
+}
+
 }  // namespace Solitaire::GUI

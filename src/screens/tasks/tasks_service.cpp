@@ -1,6 +1,7 @@
 #include "screens/tasks/tasks_service.h"
 
 #include "screens/tasks/task_lists.h"
+#include "screens/shell/member_load.h"
 
 namespace Solitaire::GUI::Tasks {
 
