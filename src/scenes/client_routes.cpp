@@ -11,7 +11,12 @@
 #include "screens/play/beat_the_score_controller.h"
 #include "screens/play/find_game_controller.h"
 #include "screens/play/tournament_controller.h"
+#include "screens/profile/user_profile_controller.h"
+#include "screens/results/game_history_controller.h"
+#include "screens/results/leader_board_controller.h"
+#include "screens/results/notifications_controller.h"
 #include "screens/shell/gui_slider.h"
+#include "screens/tasks/tasks_service.h"
 
 namespace Solitaire::Scenes {
 
@@ -19,6 +24,8 @@ GameScripts::ClientRoutes GameRoutes() {
     using namespace GUI::MyAccount;
     using GUI::GuiSlider;
     using GUI::BeatTheScore::BeatTheScoreController;
+    using GUI::Notifications::NotificationsController;
+    using GUI::Tasks::TasksService;
     GameScripts::ClientRoutes routes;
 
     routes.showHome = To(&GuiSlider::ShowHomeScreen);
@@ -45,6 +52,15 @@ GameScripts::ClientRoutes GameRoutes() {
     routes.noBeatTheScore = To(&BeatTheScoreController::SetNoTournament);
     routes.beatTheScoreGame = To(&FindGameController::SetBeatTheScoreData);
     routes.matchResult = To(&Kestrune::Controller::GameManager::SetGameResult);
+
+    routes.historyPage = To(&GUI::GameHistoryController::AddData);
+    routes.leaderboard = To(&GUI::LeaderBoardController::AddData);
+    routes.accountData = To(&GUI::UserProfile::UserProfileController::SetData);
+    routes.notifications = To(&NotificationsController::SetData);
+    routes.notificationShown = To(&NotificationsController::SetFullResultShown);
+    routes.allNotificationsShown = To(&NotificationsController::SetAllResultShown);
+    routes.tasks = To(&TasksService::SetTasksData);
+    routes.completedTasks = To(&TasksService::SetCompletedTasksData);
 
     return routes;
 }

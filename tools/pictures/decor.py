@@ -58,6 +58,11 @@ def switch(track, knob, knob_x):
     return box(0, 0, 240, 136, 68, track) + disc(knob_x, 68, 54, knob)
 
 
+def task_done():
+    tick = element("path", d="M46 83l23 24 45-52", fill="none", stroke=INK, stroke_width=14, stroke_linecap="round")
+    return disc(80, 80, 79, "#46D08F") + group(tick, stroke_linejoin="round")
+
+
 def pictures():
     for name, colours in FELTS.items():
         yield Picture(f"Backgrounds/{name}", 540, 960, felt(540, 960, colours))
@@ -69,5 +74,7 @@ def pictures():
     yield Picture("Ui/felt", 492, 264, felt(492, 264, FELTS["Green"]))
     yield Picture("Ui/card-fan", 720, 520, card_fan())
     yield Picture("Ui/logo", 512, 512, logo())
+    yield Picture("Ui/task-open", 160, 160, disc(80, 80, 73, "none", stroke="#5D768A", stroke_width=12))
+    yield Picture("Ui/task-done", 160, 160, task_done())
     yield Picture("Ui/switch-on", 240, 136, switch("#46D08F", "#F4F7F9", 172))
     yield Picture("Ui/switch-off", 240, 136, switch("#2A4256", "#9DB2C2", 68))

@@ -35,15 +35,18 @@ void AddHelpSlide(Lobby& lobby) {
     support.chatUrl = lobby.config.chat_url;
     support.supportMail = lobby.config.support_mail;
 
-    const Node contact = Panel({
-        MenuButton("support-chat", "chat", "Chat with support").As(support.chatButton),
-        Divider(),
-        MenuButton("support-mail", "mail", "Write us an e-mail").As(support.mailButton),
-    }, 20).Padding(Insets::Symmetric(kPadding, 20));
+    const Node contact = Panel(
+                             {
+                                 MenuButton("support-chat", "chat", "Chat with support").As(support.chatButton),
+                                 Divider(),
+                                 MenuButton("support-mail", "mail", "Write us an e-mail").As(support.mailButton),
+                             },
+                             20)
+                             .Padding(Insets::Symmetric(kPadding, 20));
     support.chatButton->SetInteractable(!support.chatUrl.empty());
     support.mailButton->SetInteractable(!support.supportMail.empty());
     slide.SetPage("Help", Scrolling(Column({SectionLabel("HOW TO PLAY"), Topics(), SectionLabel("SUPPORT"), contact})
-        .Padding({.top = kGap, .bottom = kMargin})));
+                                        .Padding({.top = kGap, .bottom = kMargin})));
 }
 
 }  // namespace Solitaire::Scenes

@@ -29,45 +29,49 @@ Node Stake(const Tiers& tiers, std::string_view type) {
 
 Node Outcome(GameHistory& game, const Tiers& tiers) {
     const Nodes markers = {
-        Chip("WON", kGood).As(game.wonStatus),
-        Chip("LOST", kBad).As(game.lostStatus),
-        Chip("DRAW", kMuted).As(game.drawStatus),
-        Chip("WAITING", kAction).As(game.waitingStatus),
-        Label("Free", kCaption).As(game.gameType0),
-        Stake(tiers, "1").As(game.gameType1),
-        Stake(tiers, "2").As(game.gameType2),
-        Stake(tiers, "3").As(game.gameType3),
+        Chip("WON", kGood).As(game.wonStatus),      Chip("LOST", kBad).As(game.lostStatus),
+        Chip("DRAW", kMuted).As(game.drawStatus),   Chip("WAITING", kAction).As(game.waitingStatus),
+        Label("Free", kCaption).As(game.gameType0), Stake(tiers, "1").As(game.gameType1),
+        Stake(tiers, "2").As(game.gameType2),       Stake(tiers, "3").As(game.gameType3),
     };
     for (const Node& marker : markers) marker.Inactive();
     return Row(markers, 48);
 }
 
 Node Scores(GameHistory& game) {
-    return Row({
-        Label("", kScore).As(game.playerScoreInput),
-        Label(":", kScore),
-        Label("", kScore).As(game.opponentScoreInput),
-        Label("\u2013", kScore).As(game.noScoreYet),
-    }, 24);
+    return Row(
+        {
+            Label("", kScore).As(game.playerScoreInput),
+            Label(":", kScore),
+            Label("", kScore).As(game.opponentScoreInput),
+            Label("\u2013", kScore).As(game.noScoreYet),
+        },
+        24);
 }
 
 Node HistoryRow(const Tiers& tiers, int index) {
     const Node row = Panel({}, 0).Padding({kPadding, 64, kPadding, 80}).Height(kRowHeight);
     auto& game = row.Add<GameHistory>();
-    const Node details = Row({
-        Label("Played as", kCaption.Sized(60)),
-        Label("", kCaption.Sized(60).Colored(kText)).As(game.playerNameInput),
-        Spacer(),
-        Label("", kCaption.Sized(60)).As(game.gameDateInput),
-    }, 20);
+    const Node details = Row(
+        {
+            Label("Played as", kCaption.Sized(60)),
+            Label("", kCaption.Sized(60).Colored(kText)).As(game.playerNameInput),
+            Spacer(),
+            Label("", kCaption.Sized(60)).As(game.gameDateInput),
+        },
+        20);
     const Node detailsButton = Row({Label("View details", kStrong.Sized(68).Colored(kAction))})
-        .Justify(Alignment::End).Padding({.right = kPadding}).Size(kDetailsWidth, 280);
+                                   .Justify(Alignment::End)
+                                   .Padding({.right = kPadding})
+                                   .Size(kDetailsWidth, 280);
     return row.Children({
         Row({Outcome(game, tiers), Spacer(), Scores(game)}, kGap / 2),
         Column({details.Inactive().As(game.longPanel)}).Justify(Alignment::Center).Grow(),
         Row({Label("vs", kOpponent), Label("", kOpponent).Grow().As(game.opponentNameInput)}, 24)
             .Padding({.right = kDetailsWidth - kPadding}),
-        Tappable(detailsButton, RowControl("history-details", index)).At(Anchor::BottomRight).As(game.viewDetailsButton),
+        Tappable(detailsButton, RowControl("history-details", index))
+            .At(Anchor::BottomRight)
+            .As(game.viewDetailsButton),
     });
 }
 
@@ -79,10 +83,15 @@ void AddHistorySlide(Lobby& lobby) {
     slide.Slide().WhenOpened(Bind(history, &GameHistoryController::GetGameHistory));
 
     const Node rows = Rows(std::bind_front(HistoryRow, lobby.config.tiers)).As(history.container);
-    slide.SetPage("Game history", ListWithNotes(rows, {
-        ListNote("history", "No more games to show", "Every match you finish is listed here.").As(history.noDataText),
-        RetryNote("history-retry", Bind(history, &GameHistoryController::LoadNextPage)).As(history.failureText),
-    }));
+    slide.SetPage(
+        "Game history",
+        ListWithNotes(
+            rows,
+            {
+                ListNote("history", "No more games to show", "Every match you finish is listed here.")
+                    .As(history.noDataText),
+                RetryNote("history-retry", Bind(history, &GameHistoryController::LoadNextPage)).As(history.failureText),
+            }));
 }
 
 }  // namespace Solitaire::Scenes

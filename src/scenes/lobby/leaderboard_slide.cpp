@@ -19,10 +19,13 @@ Node LeaderRow(int index) {
     return row.Children({
         Box(medal ? kMedals[index] : kLine, kRound).Size(256, 256).Child(position.Fill().As(leader.position)),
         Label("", kStrong.Sized(96)).Grow().As(leader.playerName),
-        Column({
-            Label("", kTitle.Sized(128).Colored(medal ? kMedals[index] : kText)).As(leader.score),
-            Label("points", kCaption),
-        }, 0).Align(Alignment::End),
+        Column(
+            {
+                Label("", kTitle.Sized(128).Colored(medal ? kMedals[index] : kText)).As(leader.score),
+                Label("points", kCaption),
+            },
+            0)
+            .Align(Alignment::End),
     });
 }
 
@@ -35,10 +38,13 @@ void AddLeaderboardSlide(Lobby& lobby) {
     const Action load = Bind(board, &LeaderBoardController::GETFirstData);
     slide.Slide().WhenOpened(load);
 
-    const Node list = ListWithNotes(Rows(LeaderRow).As(board.container), {
-        ListNote("trophy", "Nobody has played yet", "One tournament game puts you on the board.").As(board.noDataText),
-        RetryNote("leaderboard-retry", load).As(board.failureText),
-    });
+    const Node list =
+        ListWithNotes(Rows(LeaderRow).As(board.container),
+                      {
+                          ListNote("trophy", "Nobody has played yet", "One tournament game puts you on the board.")
+                              .As(board.noDataText),
+                          RetryNote("leaderboard-retry", load).As(board.failureText),
+                      });
     slide.SetPage("Leaderboard", list, {.back = OpenSlide("tournament")});
 }
 

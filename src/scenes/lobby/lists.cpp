@@ -28,12 +28,16 @@ Node ListView(const Node& rows, const Node& emptyState) {
 }
 
 Node ListNote(std::string_view icon, std::string title, std::string hint) {
-    return Column({Icon(icon, kMuted), Label(std::move(title), kHeading.Centered()), Label(std::move(hint), kCaption.Centered())}, 16)
-        .Height(kNoteHeight).Inactive();
+    return Column({Icon(icon, kMuted), Label(std::move(title), kHeading.Centered()),
+                   Label(std::move(hint), kCaption.Centered())},
+                  16)
+        .Height(kNoteHeight)
+        .Inactive();
 }
 
 Node RetryNote(std::string name, Action retry) {
-    return Tappable(ListNote("wifi-off", "This could not be loaded", "Tap here to try again."), std::move(name), std::move(retry));
+    return Tappable(ListNote("wifi-off", "This could not be loaded", "Tap here to try again."), std::move(name),
+                    std::move(retry));
 }
 
 Node ListWithNotes(const Node& rows, const Nodes& notes) {

@@ -1,5 +1,6 @@
 #include "scenes/lobby/lobby_scene.h"
 
+#include "scenes/lobby/account_slides.h"
 #include "scenes/lobby/lobby.h"
 #include "scenes/lobby/slides.h"
 
@@ -20,6 +21,15 @@ Node LobbyScene(const GameConfig& config) {
     AddLoginSlides(lobby);
     AddLocationSlides(lobby);
     AddVersionSlides(lobby);
+
+    AddHistorySlide(lobby);
+    AddLeaderboardSlide(lobby);
+    AddResultSlides(lobby);
+    AddTasksSlide(lobby);
+    AddProfileSlides(lobby);
+    AddHelpSlide(lobby);
+    AddShopSlide(lobby);
+    AddSettingsSlide(lobby);
 
     return lobby.root;
 }

@@ -32,10 +32,12 @@ void AddAvatarPanel(Lobby& lobby, UserProfileController& profile) {
     popUp.Named("AvatarSelectionPanel").Inactive().As(profile.avatarPanel);
     profile.avatarTemplate = AvatarItem;
     const Node sheet = Panel({
-        Title("Choose your avatar"),
-        Node().Height(2 * kAvatarPitch).As(profile.avatarContainer),
-        PrimaryButton("avatars-close", "Done").As(profile.closeAvatarPanel),
-    }).FitHeight().Along(Anchor::Bottom, kMargin / 2, kMargin / 2);
+                                 Title("Choose your avatar"),
+                                 Node().Height(2 * kAvatarPitch).As(profile.avatarContainer),
+                                 PrimaryButton("avatars-close", "Done").As(profile.closeAvatarPanel),
+                             })
+                           .FitHeight()
+                           .Along(Anchor::Bottom, kMargin / 2, kMargin / 2);
     popUp.SetLooks(Box(kScrim.WithAlpha(0.4f)).Fill().Blocking().Child(sheet), sheet);
 }
 
@@ -47,16 +49,20 @@ Node Portrait(UserProfileController& profile) {
 }
 
 Node NameLine(UserProfileController& profile) {
-    const Node input = Row({
-        TextField("profile-name", "User name").Grow().As(profile.inputFieldText),
-        PrimaryButton("profile-name-save", "Save").Width(440).As(profile.submitUsernameBtn),
-    }, 40);
+    const Node input = Row(
+        {
+            TextField("profile-name", "User name").Grow().As(profile.inputFieldText),
+            PrimaryButton("profile-name-save", "Save").Width(440).As(profile.submitUsernameBtn),
+        },
+        40);
     profile.inputFieldText->onSubmit.Subscribe(Bind(profile, &UserProfileController::ChangeUsername));
-    return Column({
-        Label("", kHeadline.Centered()).Height(kButtonHeight).As(profile.userNameText),
-        input.Inactive().As(profile.usernameInputObject),
-        Label("", kBody.Colored(kAction).Centered().Lines(2)).Height(200).As(profile.responseText),
-    }, 0);
+    return Column(
+        {
+            Label("", kHeadline.Centered()).Height(kButtonHeight).As(profile.userNameText),
+            input.Inactive().As(profile.usernameInputObject),
+            Label("", kBody.Colored(kAction).Centered().Lines(2)).Height(200).As(profile.responseText),
+        },
+        0);
 }
 
 Node Amount(Ref<Text>& field) {
@@ -65,13 +71,18 @@ Node Amount(Ref<Text>& field) {
 
 Node Preferences(UserProfileController& profile) {
     const Node on = Picture(SwitchSprite(true), 240, 136).Inactive().As(profile.togglePlayFriendsOnlyOn);
-    const Node friendsOnly = SettingLine("friends", "Play with friends only", Picture(SwitchSprite(false), 240, 136).Child(on));
-    return Panel({
-        MenuButton("profile-rename", "edit", "Change user name").As(profile.changeUsernameBtn),
-        Divider(),
-        Tappable(friendsOnly, "profile-friends-only",
-                 Bind(profile, &UserProfileController::TogglePlayWithFriends, profile.togglePlayFriendsOnlyOn)),
-    }, 20).Padding(Insets::Symmetric(kPadding, 20));
+    const Node friendsOnly =
+        SettingLine("friends", "Play with friends only", Picture(SwitchSprite(false), 240, 136).Child(on));
+    return Panel(
+               {
+                   MenuButton("profile-rename", "edit", "Change user name").As(profile.changeUsernameBtn),
+                   Divider(),
+                   Tappable(
+                       friendsOnly, "profile-friends-only",
+                       Bind(profile, &UserProfileController::TogglePlayWithFriends, profile.togglePlayFriendsOnlyOn)),
+               },
+               20)
+        .Padding(Insets::Symmetric(kPadding, 20));
 }
 
 }  // namespace
@@ -84,19 +95,22 @@ void AddProfileSlides(Lobby& lobby) {
     profile.OnAvatarSelectionChanged.Subscribe(Bind(lobby.search, &FindGameController::ChangeUserAvatar));
     slide.Slide().WhenOpened(Bind(profile, &UserProfileController::GETFirstData));
 
-    slide.SetPage("Profile", Column({
-        Portrait(profile),
-        NameLine(profile),
-        EvenRow({
-            Figure("BALANCE", Money(Amount(profile.userCoinsText))),
-            Figure("WITHDRAWN", Amount(profile.moneyWithdrawnText)),
-        }),
-        EvenRow({
-            Figure("QOR GAINED", Row({Icon("gem", kAction, 96), Amount(profile.qorGainedText)}, 20)),
-            Figure("QOR WORTH", Amount(profile.qorWorthText)),
-        }),
-        Preferences(profile),
-    }).Padding({.top = kGap}));
+    slide.SetPage(
+        "Profile",
+        Column({
+                   Portrait(profile),
+                   NameLine(profile),
+                   EvenRow({
+                       Figure("BALANCE", Money(Amount(profile.userCoinsText))),
+                       Figure("WITHDRAWN", Amount(profile.moneyWithdrawnText)),
+                   }),
+                   EvenRow({
+                       Figure("QOR GAINED", Row({Icon("gem", kAction, 96), Amount(profile.qorGainedText)}, 20)),
+                       Figure("QOR WORTH", Amount(profile.qorWorthText)),
+                   }),
+                   Preferences(profile),
+               })
+            .Padding({.top = kGap}));
     AddAvatarPanel(lobby, profile);
 }
 

@@ -28,7 +28,8 @@ Node UnseenRow(int index) {
 }
 
 Node Contestant(Ref<Text>& name, Ref<Text>& score) {
-    const Node side = Column({Label("", kStrong.Centered()).As(name), Label("", kNumber.Sized(192).Centered()).As(score)}, 0);
+    const Node side =
+        Column({Label("", kStrong.Centered()).As(name), Label("", kNumber.Sized(192).Centered()).As(score)}, 0);
     return Filled(side.Padding({kGap, 48, kGap, 24}), kBackground, kGap);
 }
 
@@ -42,10 +43,13 @@ Node ResultCard(std::string rematchControl) {
             Chip("DRAW", kMuted).As(card.drawObject),
             Label("", kCaption.Aligned(TextAlign::Right)).Grow().As(card.entryTextField),
         }),
-        EvenRow({
-            Contestant(card.playerNameTextField, card.playerScoreTextField),
-            Contestant(card.opponentNameTextField, card.opponentScoreTextField),
-        }, 48).Grow(),
+        EvenRow(
+            {
+                Contestant(card.playerNameTextField, card.playerScoreTextField),
+                Contestant(card.opponentNameTextField, card.opponentScoreTextField),
+            },
+            48)
+            .Grow(),
         Row({
             Row({Label("Prize", kBody), Money(Label("", kHeading).As(card.prizeTextField))}, 32).As(card.paidPlayObj),
             Label("Free match", kBody).Inactive().As(card.freePlayObj),
@@ -57,19 +61,23 @@ Node ResultCard(std::string rematchControl) {
 
 Node Banner(std::string_view icon, Color color, std::string words) {
     return Column({Emblem(icon, color, 520), Label(std::move(words), kHeadline.Centered())})
-        .Padding({.bottom = kGap}).Inactive();
+        .Padding({.bottom = kGap})
+        .Inactive();
 }
 
 void AddSingleResultSlide(Lobby& lobby, NotificationsController& results) {
     const SlideFrame slide = lobby.AddSlide("singleresult");
     slide.As(results.singleResultSlide);
     const Node result = Column({
-        Banner("trophy", kAction, "You won!").As(results.wonLayer),
-        Banner("flag", kMuted, "Not this time").As(results.lostLayer),
-        ResultCard("single-rematch").As(results.singleResultData),
-    }).Justify(Alignment::Center).Grow();
+                                   Banner("trophy", kAction, "You won!").As(results.wonLayer),
+                                   Banner("flag", kMuted, "Not this time").As(results.lostLayer),
+                                   ResultCard("single-rematch").As(results.singleResultData),
+                               })
+                            .Justify(Alignment::Center)
+                            .Grow();
     const Action back = OpenSlide(kNotifications);
-    slide.SetPage("Result", AboveActions({result}, {PrimaryButton("singleresult-done", "Continue", back)}), {.back = back});
+    slide.SetPage("Result", AboveActions({result}, {PrimaryButton("singleresult-done", "Continue", back)}),
+                  {.back = back});
 }
 
 void AddAllResultsSlide(Lobby& lobby, NotificationsController& results) {
@@ -78,13 +86,16 @@ void AddAllResultsSlide(Lobby& lobby, NotificationsController& results) {
     auto& totals = slide.Add<AllResultsController>();
     results.allResultsController = totals;
     const auto card = [](int index) { return ResultCard(RowControl("result-rematch", index)); };
-    slide.SetPage("Your results", AboveActions({
-        EvenRow({
-            Figure("MATCHES", Label("", kHeadline).As(totals.totalMatchesTextField)),
-            Figure("WON", Label("", kHeadline.Colored(kGood)).As(totals.wonMatchesTextField)),
-        }),
-        Scrolling(Rows(card, kCardHeight).As(results.allResultsContainer)),
-    }, {PrimaryButton("allresults-done", "Continue", OpenSlide(GUI::Slides::kHome))}));
+    slide.SetPage("Your results",
+                  AboveActions(
+                      {
+                          EvenRow({
+                              Figure("MATCHES", Label("", kHeadline).As(totals.totalMatchesTextField)),
+                              Figure("WON", Label("", kHeadline.Colored(kGood)).As(totals.wonMatchesTextField)),
+                          }),
+                          Scrolling(Rows(card, kCardHeight).As(results.allResultsContainer)),
+                      },
+                      {PrimaryButton("allresults-done", "Continue", OpenSlide(GUI::Slides::kHome))}));
 }
 
 }  // namespace
@@ -98,11 +109,13 @@ void AddResultSlides(Lobby& lobby) {
     results.friendRequestBadge = lobby.home.friendsBadge;
     results.receivedFriendsCountInputField = results.friendRequestBadge->GetInChildren<Text>();
 
-    slide.SetPage("New results", AboveActions({
-        Emblem("bell"),
-        Body("These matches were decided while you were away.").Height(200),
-        Scrolling(Rows(UnseenRow, kUnseenRowHeight).As(results.container)),
-    }, {PrimaryButton("results-reveal", "Reveal all").As(results.revealButton)}));
+    slide.SetPage("New results", AboveActions(
+                                     {
+                                         Emblem("bell"),
+                                         Body("These matches were decided while you were away.").Height(200),
+                                         Scrolling(Rows(UnseenRow, kUnseenRowHeight).As(results.container)),
+                                     },
+                                     {PrimaryButton("results-reveal", "Reveal all").As(results.revealButton)}));
     AddSingleResultSlide(lobby, results);
     AddAllResultsSlide(lobby, results);
 }

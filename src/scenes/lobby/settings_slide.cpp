@@ -7,11 +7,15 @@
 #include "scenes/widgets/visual_chooser.h"
 #include "screens/profile/settings_manager.h"
 #include "screens/profile/sound_gui_controller.h"
+#include "screens/shell/api_call.h"
+#include "screens/shell/member_load.h"
+#include "service/login_script.h"
 
 namespace Solitaire::Scenes {
 namespace {
 
 using namespace Theme;
+using GameScripts::LoginScript;
 using GUI::SoundGUIController;
 
 /// What the sound panel has for the effects, and again for the music.
@@ -53,10 +57,20 @@ Node ChannelVolume(SoundGUIController& sound, const Channel& channel) {
 Node SoundPanel() {
     const Node panel = Panel({}, 0).Padding(Insets::Symmetric(kPadding, 20));
     auto& sound = panel.Add<SoundGUIController>();
-    const Channel effects{"sound", "Sound effects", &SoundGUIController::ToggleSound, &SoundGUIController::SetVolume,
-                          sound.loadSoundOnEvent, sound.soundOnOffEvent, sound.loadVolumeEvent};
-    const Channel music{"music", "Music", &SoundGUIController::ToggleMusic, &SoundGUIController::SetMusicVolume,
-                        sound.loadMusicOnEvent, sound.musicOnOffEvent, sound.loadMusicVolumeEvent};
+    const Channel effects{"sound",
+                          "Sound effects",
+                          &SoundGUIController::ToggleSound,
+                          &SoundGUIController::SetVolume,
+                          sound.loadSoundOnEvent,
+                          sound.soundOnOffEvent,
+                          sound.loadVolumeEvent};
+    const Channel music{"music",
+                        "Music",
+                        &SoundGUIController::ToggleMusic,
+                        &SoundGUIController::SetMusicVolume,
+                        sound.loadMusicOnEvent,
+                        sound.musicOnOffEvent,
+                        sound.loadMusicVolumeEvent};
     return panel.Children({
         ChannelSwitch(sound, effects),
         ChannelVolume(sound, effects),
@@ -66,12 +80,29 @@ Node SoundPanel() {
     });
 }
 
-Node AccountPanel(Lobby& lobby) {
-    return Panel({
-        MenuButton("settings-profile", "user", "Profile", OpenSlide("profile")),
-        Divider(),
-        MenuButton("login-logout", "login", "Login").As(lobby.home.loginButton).As(lobby.home.loginLabel),
-    }, 20).Padding(Insets::Symmetric(kPadding, 20));
+Node LoginLine() {
+    const Node line =
+        MenuButton("settings-login", "login", "", Unowned([] { LoginScript::Find()->LoginLogoutClick(); }));
+    GameScripts::VelquinConnect& client = GUI::ApiCall::VqConnect();
+    const auto show = [&client, &label = line.Get<Text>(), &icon = line.Get<Image>()](auto... /*isMember*/) {
+        label.SetText(client.signedIn ? "Logout" : "Login");
+        icon.SetSprite(IconSprite(client.signedIn ? "logout" : "login"));
+    };
+    show();
+    client.OnMembershipChanged.Subscribe(Bind(line.Object(), show));
+    GUI::WhenAccountIsLeft(Bind(line.Object(), show));
+    return line;
+}
+
+Node AccountPanel() {
+    return Panel(
+               {
+                   MenuButton("settings-profile", "user", "Profile", OpenSlide("profile")),
+                   Divider(),
+                   LoginLine(),
+               },
+               20)
+        .Padding(Insets::Symmetric(kPadding, 20));
 }
 
 }  // namespace
@@ -79,15 +110,17 @@ Node AccountPanel(Lobby& lobby) {
 void AddSettingsSlide(Lobby& lobby) {
     const SlideFrame slide = lobby.AddSlide("settings", GUI::Tab::Settings);
     auto& settings = slide.Add<GUI::SettingsManager>();
-    slide.SetPage("Settings", Column({
-        SectionLabel("CARD FRONTS"),
-        VisualChooser(kCardFronts, settings.CardFrontVisual),
-        SectionLabel("SOUND"),
-        SoundPanel(),
-        SectionLabel("ACCOUNT"),
-        AccountPanel(lobby),
-        Label("Version " + Host().device.ApplicationVersion(), kCaption.Sized(60).Centered()),
-    }).Padding({.top = kGap}));
+    slide.SetPage("Settings",
+                  Column({
+                             SectionLabel("CARD FRONTS"),
+                             VisualChooser(kCardFronts, settings.CardFrontVisual),
+                             SectionLabel("SOUND"),
+                             SoundPanel(),
+                             SectionLabel("ACCOUNT"),
+                             AccountPanel(),
+                             Label("Version " + Host().device.ApplicationVersion(), kCaption.Sized(60).Centered()),
+                         })
+                      .Padding({.top = kGap}));
 }
 
 }  // namespace Solitaire::Scenes

@@ -47,7 +47,10 @@ Node Shelf(ShopController& shop, std::string group, std::string title, Sample sa
     const Node tiles = Rows(std::bind_front(ItemTile, std::move(sample)), kTileHeight).As(deck.container);
     deck.container->columns = kTilesAcross;
     const Node nothing = Outlined(Row({Label("Nothing on this shelf yet", kBody)}).Justify(Alignment::Center));
-    return shelf.Children({Column({tiles, nothing.Height(400).As(deck.noItemsText)}, 0), })
+    return shelf
+        .Children({
+            Column({tiles, nothing.Height(400).As(deck.noItemsText)}, 0),
+        })
         .AppendTo(shop.shopItemContainers);
 }
 
@@ -60,12 +63,18 @@ void AddShopSlide(Lobby& lobby) {
     const Action load = Bind(shop, &ShopController::GetFirstData);
     slide.Slide().WhenOpened(load);
 
-    slide.SetPage("Shop", Scrolling(Column({
-        RetryNote("shop-retry", load).As(shop.failureText),
-        Shelf<GUI::BackgroundsDeck>(shop, "backgrounds", "BACKGROUNDS", std::bind_front(VisualSample, kBackgrounds)),
-        Shelf<GUI::CardBackDeck>(shop, "cardbacks", "CARD BACKS", std::bind_front(VisualSample, kCardBacks)),
-        Shelf<GUI::MerchandiseDeck>(shop, "merchandise", "MERCHANDISE", MerchandiseSample),
-    }, 40).Padding({.top = kGap})));
+    slide.SetPage("Shop",
+                  Scrolling(Column(
+                                {
+                                    RetryNote("shop-retry", load).As(shop.failureText),
+                                    Shelf<GUI::BackgroundsDeck>(shop, "backgrounds", "BACKGROUNDS",
+                                                                std::bind_front(VisualSample, kBackgrounds)),
+                                    Shelf<GUI::CardBackDeck>(shop, "cardbacks", "CARD BACKS",
+                                                             std::bind_front(VisualSample, kCardBacks)),
+                                    Shelf<GUI::MerchandiseDeck>(shop, "merchandise", "MERCHANDISE", MerchandiseSample),
+                                },
+                                40)
+                                .Padding({.top = kGap})));
 }
 
 }  // namespace Solitaire::Scenes

@@ -19,10 +19,13 @@ Node TaskRow(int /*index*/) {
     task.statusIcons = {Sprite("Sprites/Ui/task-open"), Sprite("Sprites/Ui/task-done")};
     return row.Children({
         Picture({}, 160, 160).As(task.taskStatusIcon),
-        Column({
-            Label("", kStrong.Sized(80).Lines(2)).As(task.taskDescriptionField),
-            Label("", kCaption).As(task.taskStatusField),
-        }, 4).Grow(),
+        Column(
+            {
+                Label("", kStrong.Sized(80).Lines(2)).As(task.taskDescriptionField),
+                Label("", kCaption).As(task.taskStatusField),
+            },
+            4)
+            .Grow(),
         Row({Icon("gem", kAction, 96), Label("", kHeading.Colored(kAction)).As(task.rewardField)}, 20),
     });
 }
@@ -50,7 +53,8 @@ void AddTasksSlide(Lobby& lobby) {
     const Node tabs = Tabs<GUI::MyAccount::TasksTabButton>({
         {"tasks-all", "All", TaskPage(*tasks.allTasks, noTasks.As(tasks.noTasksField))},
         {"tasks-open", "To do", TaskPage(*tasks.openTasks, noneOpen.As(tasks.noOpenTasksField))},
-        {"tasks-completed", "Done", TaskPage(*tasks.completedTasksController, noneDone.As(tasks.noCompletedTasksField))},
+        {"tasks-completed", "Done",
+         TaskPage(*tasks.completedTasksController, noneDone.As(tasks.noCompletedTasksField))},
     });
     slide.SetPage("Tasks", Column({RetryNote("tasks-retry", load).As(tasks.failureText), tabs.Grow()}));
 }

@@ -97,7 +97,8 @@ private:
     Routine FollowPlayerState();
     void Forget();
     void ShowNameInput(bool shown);
-    GameScripts::ServiceCall ChangeProfile(const std::string& username, const std::string& avatar, Callback<const GameScripts::ServiceReply&> onReply);
+    GameScripts::ServiceCall ChangeProfile(const std::string& username, const std::string& avatar,
+                                           Callback<const GameScripts::ServiceReply&> onReply);
     /// Shows `message` for a moment.
     void Respond(std::string message);
     /// Returns whether the reply is a refusal, and then shows its reason.

@@ -6,8 +6,8 @@
 #include "screens/results/result_views.h"
 #include "screens/shell/api_call.h"
 #include "screens/shell/gui_slider.h"
-#include "screens/shell/row_list.h"
 #include "screens/shell/member_load.h"
+#include "screens/shell/row_list.h"
 #include "service/match_player.h"
 
 namespace Solitaire::GUI::Notifications {

@@ -8,7 +8,8 @@ namespace Solitaire::GUI {
 /// now for a member, and again whenever membership arrives while `owner` lives. Call it once, as at the first frame.
 void LoadForMembers(const Referable& owner, Action load);
 
-/// Runs `forget` whenever the device leaves an account, by a logout or a link, so that a screen drops what it shows of it.
+/// Runs `forget` whenever the device leaves an account, by a logout or a link, so that a screen drops what it shows of
+/// it.
 void WhenAccountIsLeft(const Action& forget);
 
 }  // namespace Solitaire::GUI

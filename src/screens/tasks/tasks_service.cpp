@@ -1,7 +1,7 @@
 #include "screens/tasks/tasks_service.h"
 
-#include "screens/tasks/task_lists.h"
 #include "screens/shell/member_load.h"
+#include "screens/tasks/task_lists.h"
 
 namespace Solitaire::GUI::Tasks {
 
