@@ -1,0 +1,84 @@
+#include "account_fixture.h"
+#include "engine/engine.h"
+#include "engine/ui/text.h"
+
+namespace Solitaire::Testing {
+namespace {
+
+struct ListScreen {
+    const char* name;
+    const char* path;
+    const char* key;
+    /// One entry, in which "@" stands for its text and the number is 4242.
+    const char* entry;
+    /// From home to the screen, and back.
+    std::vector<std::string_view> open, close;
+    /// What says that the list is empty, and that it could not be loaded.
+    const char* whenEmpty;
+    const char* whenUnreadable = "This could not be loaded";
+};
+
+constexpr char kGame[] = R"({"player_name":"@","opponent_name":"@","game_date":"@","player_score":4242})";
+
+const ListScreen kScreens[] = {
+    {"History", "game/history", "game", kGame, {"footer-history"}, {"history-back"}, "No more games"},
+    {"Leaderboard", "vqtournament/game/leaderboard", "player", R"({"player_name":"@","score":4242})",
+     {"open-tournament", "open-leaderboard"}, {"leaderboard-back", "tournament-back"}, "Nobody has played yet"},
+    {"Tasks", "game/tasks", "task", R"({"description":"@","reward":4242})", {"open-tasks"}, {"tasks-back"},
+     "No tasks right now"},
+    {"Shop", "shop/items", "items", R"({"name":"@","price":4242,"itemGroup":"merchandise"})", {"footer-shop"},
+     {"shop-back"}, "Nothing on this shelf yet"},
+    // These come up by themselves, so without any the player simply stays at home.
+    {"Results", "game/notifications", "game", kGame, {"footer-help", "footer-home"}, {}, "PLAY OFFLINE", "PLAY OFFLINE"},
+};
+
+class BadListsTest : public AccountFixture, public ::testing::WithParamInterface<ListScreen> {
+protected:
+    void OpenWith(const std::string& body) {
+        service.Replace(screen.path, body);
+        for (const std::string_view control : screen.open) Follow({control});
+    }
+
+    void Close() {
+        for (const std::string_view control : screen.close) Follow({control});
+    }
+
+    std::string Entry(const std::string& text) const {
+        std::string entry;
+        for (const char c : std::string_view(screen.entry)) c == '@' ? entry += text : entry += c;
+        return entry;
+    }
+
+    const ListScreen& screen = GetParam();
+};
+
+TEST_P(BadListsTest, LeaveASoundScreen) {
+    StartAsMember();
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("other":1)", screen.whenEmpty},       {"{}:null", screen.whenEmpty},
+        {"{}:[]", screen.whenEmpty},              {"{}:7", screen.whenUnreadable},
+        {R"({}:["text"])", screen.whenUnreadable}, {"{}:[", screen.whenUnreadable},
+    };
+    for (const auto& [member, expected] : cases) {
+        OpenWith("{" + fmt::format(fmt::runtime(member), fmt::format(R"("{}")", screen.key)) + "}");
+        EXPECT_TRUE(game.Shows(expected)) << member;
+        Close();
+    }
+
+    std::vector<std::string> entries(10'000, Entry("x"));
+    entries.back() = Entry(std::string(200'000, 'W') + R"(\u0000\n\u202e\u6f22{}%s)");
+    const std::size_t textsBefore = FindAll<Text>().size();
+    OpenWith(List(screen.key, entries));
+    if (screen.close.empty()) Follow({"results-reveal"});
+    service.Fail(screen.path);
+    PullPastEnd();
+    EXPECT_TRUE(game.Shows("4242"));
+    EXPECT_LT(FindAll<Text>().size(), textsBefore + 300) << "rows far from the view were built";
+    game.Shot(game.DataFolder() / "drawn.png");
+}
+
+INSTANTIATE_TEST_SUITE_P(, BadListsTest, ::testing::ValuesIn(kScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace Solitaire::Testing

@@ -1,0 +1,56 @@
+#include "account_fixture.h"
+#include "engine/engine.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+#include "screens/profile/settings_manager.h"
+
+namespace Solitaire::Testing {
+namespace {
+
+class SettingsTest : public AccountFixture {
+protected:
+    void RestartIntoSettings() {
+        game.Restart();
+        ASSERT_TRUE(ReachLobby(game));
+        Follow({"footer-settings"});
+    }
+
+    template <class T>
+    static T& Named(std::string_view name) {
+        const auto all = FindAll<T>();
+        return **std::ranges::find(all, name, [](const T* control) { return control->Object().Name(); });
+    }
+};
+
+TEST_F(SettingsTest, TheChosenFrontIsStoredWhereTheTablesReadIt) {
+    StartAsMember();
+    EXPECT_EQ(game.Settings().GetString("CardFront", ""), "Classic");
+    Follow({"footer-settings", "card-front-1"});
+    EXPECT_EQ(game.Settings().GetString("CardFront", ""), "FourColour");
+
+    RestartIntoSettings();
+    const auto& tiles = FindFirst<GUI::SettingsManager>()->CardFrontVisual.Elements;
+    EXPECT_FALSE(tiles[0]->CheckMark->Object().IsActive());
+    EXPECT_TRUE(tiles[1]->CheckMark->Object().IsActive());
+}
+
+TEST_F(SettingsTest, SwitchesAndSlidersChangeWhatIsHeardAndSurviveARestart) {
+    StartAsMember();
+    Follow({"footer-settings", "settings-sound-volume", "settings-music-volume", "settings-sound", "settings-music"});
+    game.Sounds().clear();
+    Follow({"footer-help"});
+    RestartIntoSettings();
+    EXPECT_THAT(game.Sounds(), ::testing::IsEmpty());
+    for (const std::string channel : {"settings-sound", "settings-music"}) {
+        EXPECT_FALSE(Named<Toggle>(channel).IsOn()) << channel;
+        EXPECT_FLOAT_EQ(Named<Slider>(channel + "-volume").Value(), 0.5f) << channel;
+    }
+
+    Follow({"settings-music"});
+    EXPECT_THAT(game.Sounds(), ::testing::SizeIs(1));
+    Follow({"settings-sound", "footer-help"});
+    EXPECT_GT(game.Sounds().size(), 1u);
+}
+
+}  // namespace
+}  // namespace Solitaire::Testing
