@@ -16,7 +16,7 @@ using Tiers = std::vector<GameConfig::Tier>;
 
 constexpr TextStyle kScore = kTitle.Sized(112);
 constexpr TextStyle kOpponent = kStrong.Sized(88);
-constexpr float kDetailsWidth = 600;
+constexpr float kDetailsWidth = 480;
 
 /// The entry of a game type, as in "$ 5" or "$ 2.50"; blank without a tier.
 Node Stake(const Tiers& tiers, std::string_view type) {
@@ -46,32 +46,40 @@ Node Scores(GameHistory& game) {
             Label("", kScore).As(game.opponentScoreInput),
             Label("\u2013", kScore).As(game.noScoreYet),
         },
-        24);
+        32);
 }
 
+Node Details(GameHistory& game) {
+    constexpr TextStyle kSmall = kCaption.Sized(60);
+    const Node details = Row({
+        Label("Played as", kSmall),
+        Label("", kSmall.Colored(kText)).As(game.playerNameInput),
+        Spacer(),
+        Label("", kSmall).As(game.gameDateInput),
+    }, 20);
+    return details.Inactive().As(game.longPanel);
+}
+
+/// The button overhangs the line of text that it stands in, to be large enough for a finger.
+Node DetailsButton(GameHistory& game, int index) {
+    const Node button = Row({Label("View details", kStrong.Sized(68).Colored(kAction))})
+        .Justify(Alignment::End).Padding({.right = kPadding}).Size(kDetailsWidth + kPadding, kTouch);
+    Tappable(button, RowControl("history-details", index)).As(game.viewDetailsButton);
+    return Node().Size(kDetailsWidth, kTouch / 4).Child(button.At(Anchor::Right, {kPadding, 0}));
+}
+
+/// The row keeps its height, so its two lines move apart to let the details in.
 Node HistoryRow(const Tiers& tiers, int index) {
-    const Node row = Panel({}, 0).Padding({kPadding, 64, kPadding, 80}).Height(kRowHeight);
+    const Node row = Panel({}, 0).Padding(Insets::Symmetric(kPadding, 0)).Height(kRowHeight);
     auto& game = row.Add<GameHistory>();
-    const Node details = Row(
-        {
-            Label("Played as", kCaption.Sized(60)),
-            Label("", kCaption.Sized(60).Colored(kText)).As(game.playerNameInput),
-            Spacer(),
-            Label("", kCaption.Sized(60)).As(game.gameDateInput),
-        },
-        20);
-    const Node detailsButton = Row({Label("View details", kStrong.Sized(68).Colored(kAction))})
-                                   .Justify(Alignment::End)
-                                   .Padding({.right = kPadding})
-                                   .Size(kDetailsWidth, 280);
     return row.Children({
+        Spacer().Grow(1.5f),
         Row({Outcome(game, tiers), Spacer(), Scores(game)}, kGap / 2),
-        Column({details.Inactive().As(game.longPanel)}).Justify(Alignment::Center).Grow(),
-        Row({Label("vs", kOpponent), Label("", kOpponent).Grow().As(game.opponentNameInput)}, 24)
-            .Padding({.right = kDetailsWidth - kPadding}),
-        Tappable(detailsButton, RowControl("history-details", index))
-            .At(Anchor::BottomRight)
-            .As(game.viewDetailsButton),
+        Spacer(),
+        Details(game),
+        Spacer(),
+        Row({Label("vs", kOpponent), Label("", kOpponent).Grow().As(game.opponentNameInput), DetailsButton(game, index)}, 24),
+        Spacer().Grow(2),
     });
 }
 

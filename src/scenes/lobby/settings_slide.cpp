@@ -114,9 +114,9 @@ void AddSettingsSlide(Lobby& lobby) {
                   Column({
                              SectionLabel("CARD FRONTS"),
                              VisualChooser(kCardFronts, settings.CardFrontVisual),
-                             SectionLabel("SOUND"),
+                             SectionLabel("SOUND").Height(132),
                              SoundPanel(),
-                             SectionLabel("ACCOUNT"),
+                             SectionLabel("ACCOUNT").Height(132),
                              AccountPanel(),
                              Label("Version " + Host().device.ApplicationVersion(), kCaption.Sized(60).Centered()),
                          })

@@ -56,7 +56,7 @@ void GameHistoryController::DisplayList() {
 void GameHistoryController::FillRow(GameHistory& row, int index) const {
     const VqGameResult& game = myGameHistory[index];
     row.SetData(index, game.player_name, game.player_score, game.opponent_name, game.opponent_score,
-                game.opponent_playing, game.game_id, game.game_date, game.game_hash, game.game_type, game.friend_id,
+                game.opponent_playing, game.game_id, game.game_hash, game.game_date, game.game_type, game.friend_id,
                 game.is_friend);
 }
 

@@ -104,7 +104,7 @@ void NotificationsController::SetAllResultShown(const GameScripts::ServiceReply&
 void NotificationsController::SetRematch(const std::string& friendId) {
     MyAccount::DataHandlers::ChallengeFriend challenge;
     challenge.friend_id = friendId;
-    MyAccount::MyAccountService::Instance->SetRematch(challenge, true);
+    if (const auto& hub = MyAccount::MyAccountService::Instance) hub->SetRematch(challenge, true);
 }
 
 bool NotificationsController::ShowsResults() const {

@@ -32,7 +32,8 @@ void GameResultData::SetData(const Kestrune::Model::SerializedData::GamesData& d
     entryTextField->SetText(data.game_date);
     _friendId = data.friend_id;
 
-    const auto tier = MyAccount::MyAccountService::Instance->GetGameAmountData(data.game_type);
+    const auto& hub = MyAccount::MyAccountService::Instance;
+    const GameData* tier = hub ? hub->GetGameAmountData(data.game_type) : nullptr;
     const std::string prize = tier ? tier->prize : "";
     prizeTextField->SetText(prize);
     paidPlayObj->SetActive(tier && prize != "0");

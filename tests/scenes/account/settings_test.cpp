@@ -1,5 +1,6 @@
 #include "account_fixture.h"
 #include "engine/engine.h"
+#include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "screens/profile/settings_manager.h"
