@@ -15,6 +15,7 @@ public:
     /// How far the content has moved up, in units.
     float Offset() const;
     void ScrollTo(float offset);
+    bool IsDragging() const { return _dragging; }
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp() override { Settle(); }

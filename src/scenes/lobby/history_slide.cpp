@@ -96,7 +96,7 @@ void AddHistorySlide(Lobby& lobby) {
         ListWithNotes(
             rows,
             {
-                ListNote("history", "No more games to show", "Every match you finish is listed here.")
+                ListNote("history", "That is all for now", "Every match you finish is listed here.")
                     .As(history.noDataText),
                 RetryNote("history-retry", Bind(history, &GameHistoryController::LoadNextPage)).As(history.failureText),
             }));

@@ -44,7 +44,9 @@ void RowList::ScrollPast(int previousCount) {
 void RowList::OnEveryFrame() {
     BuildRowsNearView();
     const bool pulled = View().VerticalNormalizedPosition() < kPulledPastEnd;
-    if (!std::exchange(_pulled, pulled) && pulled) OnPulledPastEnd();
+    // A quick reply scrolls the list back under the finger, and the rest of that drag is no second pull.
+    if (!pulled && !View().IsDragging()) _pulled = false;
+    if (pulled && !std::exchange(_pulled, true)) OnPulledPastEnd();
 }
 
 void RowList::BuildRowsNearView() {

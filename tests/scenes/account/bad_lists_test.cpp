@@ -16,12 +16,14 @@ struct ListScreen {
     /// What says that the list is empty, and that it could not be loaded.
     const char* whenEmpty;
     const char* whenUnreadable = "This could not be loaded";
+
+    friend void PrintTo(const ListScreen& screen, std::ostream* out) { *out << screen.name; }
 };
 
 constexpr char kGame[] = R"({"player_name":"@","opponent_name":"@","game_date":"@","player_score":4242})";
 
 const ListScreen kScreens[] = {
-    {"History", "game/history", "game", kGame, {"footer-history"}, {"history-back"}, "No more games"},
+    {"History", "game/history", "game", kGame, {"footer-history"}, {"history-back"}, "That is all for now"},
     {"Leaderboard", "vqtournament/game/leaderboard", "player", R"({"player_name":"@","score":4242})",
      {"open-tournament", "open-leaderboard"}, {"leaderboard-back", "tournament-back"}, "Nobody has played yet"},
     {"Tasks", "game/tasks", "task", R"({"description":"@","reward":4242})", {"open-tasks"}, {"tasks-back"},
@@ -53,6 +55,7 @@ protected:
 };
 
 TEST_P(BadListsTest, LeaveASoundScreen) {
+    service.Replace("game/shownall", "{}");
     StartAsMember();
     const std::pair<const char*, const char*> cases[] = {
         {R"("other":1)", screen.whenEmpty},       {"{}:null", screen.whenEmpty},
@@ -78,7 +81,7 @@ TEST_P(BadListsTest, LeaveASoundScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, BadListsTest, ::testing::ValuesIn(kScreens),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace Solitaire::Testing

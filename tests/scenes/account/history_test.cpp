@@ -55,7 +55,7 @@ TEST_F(HistoryTest, PagesUntilAnEmptyOneRetriesAFailedOneAndStartsAfreshWhenReop
     PullPastEnd();
     PullPastEnd();
     EXPECT_TRUE(game.Shows("b9"));
-    EXPECT_TRUE(game.Shows("No more games"));
+    EXPECT_TRUE(game.Shows("That is all for now"));
 
     ServePage('c');
     Follow({"history-back", "footer-history"});
