@@ -90,8 +90,8 @@ Node SentPanel(SentRequestsController& sent) {
                16),
         PrimaryButton("sent-add-friend", "Add a friend", OpenSlide(kAddFriend)),
     });
-    const Node none = Column({EmptyState("mail", "No requests sent", "Those that wait for an answer appear here.")});
-    const Node view = ListView(rows, none.Padding({.top = kAboveRows}).As(sent.noDataText));
+    const Node none = EmptyState("mail", "No requests sent", "Those that wait for an answer appear here.");
+    const Node view = ListView(rows, none.As(sent.noDataText));
     invitation.Justify(Alignment::Center).Height(kAboveRows - 2 * kGap).Along(Anchor::Top, 0, kGap);
     view.Get<ScrollView>().content->AddChild(invitation);
     return Enabling(view, sent);

@@ -45,8 +45,9 @@ void AddHelpSlide(Lobby& lobby) {
                              .Padding(Insets::Symmetric(kPadding, 20));
     support.chatButton->SetInteractable(!support.chatUrl.empty());
     support.mailButton->SetInteractable(!support.supportMail.empty());
-    slide.SetPage("Help", Scrolling(Column({SectionLabel("HOW TO PLAY"), Topics(), SectionLabel("SUPPORT").Height(132), contact})
-                                        .Padding({.top = kGap, .bottom = kMargin})));
+    slide.SetPage(
+        "Help", Scrolling(Column({SectionLabel("HOW TO PLAY"), Topics(), SectionLabel("SUPPORT").Height(132), contact})
+                              .Padding({.top = kGap, .bottom = kMargin})));
 }
 
 }  // namespace Solitaire::Scenes

@@ -51,19 +51,23 @@ Node Scores(GameHistory& game) {
 
 Node Details(GameHistory& game) {
     constexpr TextStyle kSmall = kCaption.Sized(60);
-    const Node details = Row({
-        Label("Played as", kSmall),
-        Label("", kSmall.Colored(kText)).As(game.playerNameInput),
-        Spacer(),
-        Label("", kSmall).As(game.gameDateInput),
-    }, 20);
+    const Node details = Row(
+        {
+            Label("Played as", kSmall),
+            Label("", kSmall.Colored(kText)).As(game.playerNameInput),
+            Spacer(),
+            Label("", kSmall).As(game.gameDateInput),
+        },
+        20);
     return details.Inactive().As(game.longPanel);
 }
 
 /// The button overhangs the line of text that it stands in, to be large enough for a finger.
 Node DetailsButton(GameHistory& game, int index) {
     const Node button = Row({Label("View details", kStrong.Sized(68).Colored(kAction))})
-        .Justify(Alignment::End).Padding({.right = kPadding}).Size(kDetailsWidth + kPadding, kTouch);
+                            .Justify(Alignment::End)
+                            .Padding({.right = kPadding})
+                            .Size(kDetailsWidth + kPadding, kTouch);
     Tappable(button, RowControl("history-details", index)).As(game.viewDetailsButton);
     return Node().Size(kDetailsWidth, kTouch / 4).Child(button.At(Anchor::Right, {kPadding, 0}));
 }
@@ -78,7 +82,9 @@ Node HistoryRow(const Tiers& tiers, int index) {
         Spacer(),
         Details(game),
         Spacer(),
-        Row({Label("vs", kOpponent), Label("", kOpponent).Grow().As(game.opponentNameInput), DetailsButton(game, index)}, 24),
+        Row({Label("vs", kOpponent), Label("", kOpponent).Grow().As(game.opponentNameInput),
+             DetailsButton(game, index)},
+            24),
         Spacer().Grow(2),
     });
 }

@@ -24,14 +24,36 @@ constexpr char kGame[] = R"({"player_name":"@","opponent_name":"@","game_date":"
 
 const ListScreen kScreens[] = {
     {"History", "game/history", "game", kGame, {"footer-history"}, {"history-back"}, "That is all for now"},
-    {"Leaderboard", "vqtournament/game/leaderboard", "player", R"({"player_name":"@","score":4242})",
-     {"open-tournament", "open-leaderboard"}, {"leaderboard-back", "tournament-back"}, "Nobody has played yet"},
-    {"Tasks", "game/tasks", "task", R"({"description":"@","reward":4242})", {"open-tasks"}, {"tasks-back"},
+    {"Leaderboard",
+     "vqtournament/game/leaderboard",
+     "player",
+     R"({"player_name":"@","score":4242})",
+     {"open-tournament", "open-leaderboard"},
+     {"leaderboard-back", "tournament-back"},
+     "Nobody has played yet"},
+    {"Tasks",
+     "game/tasks",
+     "task",
+     R"({"description":"@","reward":4242})",
+     {"open-tasks"},
+     {"tasks-back"},
      "No tasks right now"},
-    {"Shop", "shop/items", "items", R"({"name":"@","price":4242,"itemGroup":"merchandise"})", {"footer-shop"},
-     {"shop-back"}, "Nothing on this shelf yet"},
+    {"Shop",
+     "shop/items",
+     "items",
+     R"({"name":"@","price":4242,"itemGroup":"merchandise"})",
+     {"footer-shop"},
+     {"shop-back"},
+     "Nothing on this shelf yet"},
     // These come up by themselves, so without any the player simply stays at home.
-    {"Results", "game/notifications", "game", kGame, {"footer-help", "footer-home"}, {}, "PLAY OFFLINE", "PLAY OFFLINE"},
+    {"Results",
+     "game/notifications",
+     "game",
+     kGame,
+     {"footer-help", "footer-home"},
+     {},
+     "PLAY OFFLINE",
+     "PLAY OFFLINE"},
 };
 
 class BadListsTest : public AccountFixture, public ::testing::WithParamInterface<ListScreen> {
@@ -58,9 +80,12 @@ TEST_P(BadListsTest, LeaveASoundScreen) {
     service.Replace("game/shownall", "{}");
     StartAsMember();
     const std::pair<const char*, const char*> cases[] = {
-        {R"("other":1)", screen.whenEmpty},       {"{}:null", screen.whenEmpty},
-        {"{}:[]", screen.whenEmpty},              {"{}:7", screen.whenUnreadable},
-        {R"({}:["text"])", screen.whenUnreadable}, {"{}:[", screen.whenUnreadable},
+        {R"("other":1)", screen.whenEmpty},
+        {"{}:null", screen.whenEmpty},
+        {"{}:[]", screen.whenEmpty},
+        {"{}:7", screen.whenUnreadable},
+        {R"({}:["text"])", screen.whenUnreadable},
+        {"{}:[", screen.whenUnreadable},
     };
     for (const auto& [member, expected] : cases) {
         OpenWith("{" + fmt::format(fmt::runtime(member), fmt::format(R"("{}")", screen.key)) + "}");
@@ -80,8 +105,7 @@ TEST_P(BadListsTest, LeaveASoundScreen) {
     game.Shot(game.DataFolder() / "drawn.png");
 }
 
-INSTANTIATE_TEST_SUITE_P(, BadListsTest, ::testing::ValuesIn(kScreens),
-                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, BadListsTest, ::testing::ValuesIn(kScreens), ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace Solitaire::Testing

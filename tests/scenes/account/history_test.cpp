@@ -25,11 +25,11 @@ TEST_F(HistoryTest, RowsShowOutcomeStakeScoresAndDetails) {
                                             Game("Cy", 188, 402, "other"), Game("Di", 310, 310, "3")}));
     StartAsMember();
     Follow({"footer-history"});
-    EXPECT_THAT(game.Texts(), ElementsAre("Game history",                                              //
-                                          "WON", "$ 1", "384", ":", "297", "vs", "Ann", "View details",  //
+    EXPECT_THAT(game.Texts(), ElementsAre("Game history",                                                      //
+                                          "WON", "$ 1", "384", ":", "297", "vs", "Ann", "View details",        //
                                           "WAITING", "$ 5", "251", ":", "\u2013", "vs", "Bo", "View details",  //
-                                          "LOST", "Free", "188", ":", "402", "vs", "Cy", "View details",  //
-                                          "DRAW", "$ 10", "310", ":", "310", "vs", "Di", "View details",  //
+                                          "LOST", "Free", "188", ":", "402", "vs", "Cy", "View details",       //
+                                          "DRAW", "$ 10", "310", ":", "310", "vs", "Di", "View details",       //
                                           "History"));
     Follow({"history-details-2"});
     EXPECT_EQ(Count("2031-05-06"), 1);

@@ -12,7 +12,8 @@ class NotificationsTest : public AccountFixture {
 protected:
     /// The service goes on reporting these, whatever it is told.
     void ReportThreeResults() {
-        service.Replace(kReport, List("game", {Game("Ann", 30, 20, "0"), Game("Bo", 11, 11, "2"), Game("Cy", 5, 9, "?")}));
+        service.Replace(kReport,
+                        List("game", {Game("Ann", 30, 20, "0"), Game("Bo", 11, 11, "2"), Game("Cy", 5, 9, "?")}));
         service.Replace("game/shown", "{}");
         service.Replace("game/shownall", "{}");
     }
@@ -42,8 +43,8 @@ TEST_F(NotificationsTest, EachResultHasItsOwnBannerAndPrize) {
         Follow({"singleresult-back"});
         return texts;
     };
-    EXPECT_THAT(view("result-view-0"), ElementsAre("Result", "You won!", "WON", "2031-05-06", "Robin", "30", "Ann", "20",
-                                                   "Free match", "Rematch", "Continue"));
+    EXPECT_THAT(view("result-view-0"), ElementsAre("Result", "You won!", "WON", "2031-05-06", "Robin", "30", "Ann",
+                                                   "20", "Free match", "Rematch", "Continue"));
     EXPECT_THAT(view("result-view-1"), ElementsAre("Result", "DRAW", "2031-05-06", "Robin", "11", "Bo", "11", "Prize",
                                                    "9.00", "Rematch", "Continue"));
     EXPECT_THAT(view("result-view-2"), ElementsAre("Result", "Not this time", "LOST", "2031-05-06", "Robin", "5", "Cy",

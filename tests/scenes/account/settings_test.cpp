@@ -1,4 +1,5 @@
 #include "account_fixture.h"
+#include "engine/audio_source.h"
 #include "engine/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -14,6 +15,15 @@ protected:
         game.Restart();
         ASSERT_TRUE(ReachLobby(game));
         Follow({"footer-settings"});
+    }
+
+    /// How loud the music is, once any fade has ended.
+    float MusicLevel() {
+        game.Wait(3);
+        for (const AudioSource* source : FindAll<AudioSource>()) {
+            if (source->loop && source->IsPlaying() && !source->IsMuted()) return source->Volume();
+        }
+        return 0;
     }
 
     template <class T>
@@ -37,20 +47,24 @@ TEST_F(SettingsTest, TheChosenFrontIsStoredWhereTheTablesReadIt) {
 
 TEST_F(SettingsTest, SwitchesAndSlidersChangeWhatIsHeardAndSurviveARestart) {
     StartAsMember();
-    Follow({"footer-settings", "settings-sound-volume", "settings-music-volume", "settings-sound", "settings-music"});
-    game.Sounds().clear();
-    Follow({"footer-help"});
+    const float fullLevel = MusicLevel();
+    ASSERT_GT(fullLevel, 0);
+    Follow({"footer-settings", "settings-sound-volume", "settings-music-volume"});
+    EXPECT_FLOAT_EQ(MusicLevel(), fullLevel / 2);
+    Follow({"settings-sound", "settings-music"});
+    EXPECT_EQ(MusicLevel(), 0);
+
     RestartIntoSettings();
+    EXPECT_EQ(MusicLevel(), 0);
     EXPECT_THAT(game.Sounds(), ::testing::IsEmpty());
     for (const std::string channel : {"settings-sound", "settings-music"}) {
         EXPECT_FALSE(Named<Toggle>(channel).IsOn()) << channel;
         EXPECT_FLOAT_EQ(Named<Slider>(channel + "-volume").Value(), 0.5f) << channel;
     }
 
-    Follow({"settings-music"});
-    EXPECT_THAT(game.Sounds(), ::testing::SizeIs(1));
-    Follow({"settings-sound", "footer-help"});
-    EXPECT_GT(game.Sounds().size(), 1u);
+    Follow({"settings-music", "settings-sound", "footer-help"});
+    EXPECT_FLOAT_EQ(MusicLevel(), fullLevel / 2);
+    EXPECT_FALSE(game.Sounds().empty());
 }
 
 }  // namespace
