@@ -46,7 +46,7 @@ Node ReceivedRow(int index) {
 Node WaitingRow(int index) {
     const Node node;
     auto& row = node.Add<FriendJostraChallengeData>();
-    return TwoLines(node, {StatusChip(row, row.statusField)},
+    return TwoLines(node, {StatusChip(row, row.statusField), Spacer(), Label("not answered yet", kCaption)},
                     {Stake(row), Spacer(), OwnScore(row.scoreField).As(row.SendPart),
                      Answers("record", index, row.buttonReject, row.buttonAccept).As(row.ReceivedPart)});
 }
@@ -83,7 +83,7 @@ Node Tally(std::string caption, Ref<Text>& field, Color color) {
 Node RecordPanel(JostraController& view, GUI::GuiSlide& slide) {
     const Monogram monogram(260);
     const Node name = Label("", kTitle).As(view.textNameField);
-    const Node rate = Row({Label("You win", kBody), Label("", kStrong.Colored(kAction)).As(view.textWinPctField)}, 24);
+    const Node rate = Row({Label("Win rate", kBody), Label("", kStrong.Colored(kAction)).As(view.textWinPctField)}, 24);
     slide.WhenOpened(monogram.Following(view.textNameField));
     return Panel({
         Row({monogram, Column({name, rate}, 8).Grow()}),

@@ -7,6 +7,7 @@
 #include "screens/friends/add_friend_controller.h"
 #include "screens/friends/all_friends_controller.h"
 #include "screens/friends/drop_down_controller.h"
+#include "screens/friends/friend_lists.h"
 #include "screens/friends/friend_requests_controller.h"
 #include "screens/friends/friend_rows.h"
 #include "screens/friends/my_account_service.h"
@@ -113,15 +114,18 @@ Node RequestsPage(FriendRequestsController& received, SentRequestsController& se
 void AddRemovalPopUp(Lobby& lobby, MyAccountService& hub) {
     const SlideFrame popUp = lobby.AddPopUp("remove-friend");
     popUp.As(hub.removeFriendPopup);
-    const Action remove = Bind(hub, &MyAccountService::SendRemoveFriendRequest);
-    popUp.SetDialog(
-        "Remove this friend?",
-        Column({
-            Label("", kHeading.Colored(kAction).Centered()).As(hub.friendToRemoveText),
-            Body("To challenge each other again, you will need a new friend request."),
-            Outlined(TextButton("remove-friend-yes", "Remove", remove, kBad).Height(kButtonHeight), kBad, kRound),
-            PrimaryButton("remove-friend-no", "Keep friend", popUp.Dismiss()),
-        }));
+    const Node remove =
+        QuietButton("remove-friend-yes", "Remove", Bind(hub, &MyAccountService::SendRemoveFriendRequest));
+    remove.Get<Text>().SetColor(kBad);
+    remove.Get<Image>().SetColor(kBad);
+    const Node words = Column({Label("", kHeading.Centered()).As(hub.friendToRemoveText),
+                               Body("To challenge each other again, you will need a new friend request.")},
+                              24);
+    const Node keep = PrimaryButton("remove-friend-no", "Keep friend", popUp.Dismiss());
+    popUp.SetDialog("Remove this friend?", Prompt(Emblem("trash", kBad), words, {remove, keep}));
+    popUp.Slide().OnPopUpChanged.Subscribe(Bind(hub, [&hub, &confirm = remove.Object()](bool open) {
+        IgnoreDoubleTap(hub, open ? confirm : hub.allFriendsController->allFriendsContainer->Object());
+    }));
 }
 
 Node StatusLine(Ref<Text>& field, Color color) {
@@ -136,7 +140,7 @@ AddFriendController& AddAddFriendSlide(Lobby& lobby) {
                   Column({
                       Panel({
                                 Emblem("add-friend"),
-                                Body("Type the user name of someone who already plays."),
+                                Body("Ask another player by their user name."),
                                 TextField("add-friend-name", "User name").As(add.friendName),
                                 PrimaryButton("add-friend-send", "Send request").As(add.buttonAddFriend),
                                 StatusLine(add.addFriendResponseText, kGood),

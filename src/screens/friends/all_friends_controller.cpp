@@ -55,7 +55,7 @@ std::optional<std::size_t> AllFriendsController::PositionOf(const std::string& f
 void AllFriendsController::Remove(const std::string& friendId) {
     std::erase_if(data.friends, [&](const FriendData& each) { return each.friend_id == friendId; });
     ShowFriendRows(*allFriendsContainer, data.friends, *textForNoData);
-    IgnoreDoubleTap(*this, *allFriendsContainer);
+    IgnoreDoubleTap(*this, allFriendsContainer->Object());
 }
 
 void AllFriendsController::RefreshIndexes() {

@@ -45,6 +45,11 @@ void ChallengesController::OnEveryFrame() {
     if (sentScrollRect->VerticalNormalizedPosition() < kPulledPastEnd) ShowMoreSent();
 }
 
+void ChallengesController::GetFirstData() {
+    IgnoreDoubleTap(*this, receivedContainer->Object());
+    SendRequest();
+}
+
 void ChallengesController::SendRequest() {
     GameScripts::VelquinConnect& client = ApiCall::VqConnect();
     if (!client.IsRegisteredAccount()) return;
@@ -141,7 +146,7 @@ void ChallengesController::RejectChallenge(const DataHandlers::ChallengeRejectDa
 
     std::erase_if(receivedChallenges, [&](const Challenges& each) { return each.id == body.id; });
     DisplayReceivedData();
-    IgnoreDoubleTap(*this, *receivedContainer);
+    IgnoreDoubleTap(*this, receivedContainer->Object());
     OnRejected(body.id);
 }
 

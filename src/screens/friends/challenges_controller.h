@@ -39,7 +39,8 @@ public:
     /// Shows another page of the sent list once it is pulled past its end.
     void OnEveryFrame() override;
 
-    void GetFirstData() { SendRequest(); }
+    /// For each opening of the slide.
+    void GetFirstData();
     void SendRequest();
     void SetAllChallengesData(const ServiceReply& reply);
     void Forget();

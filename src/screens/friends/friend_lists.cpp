@@ -11,10 +11,10 @@ void ShowFriendRows(RowList& list, const std::vector<FriendData>& entries, Scene
                         }));
 }
 
-void IgnoreDoubleTap(Component& screen, RowList& list) {
+void IgnoreDoubleTap(Component& screen, SceneObject& controls) {
     constexpr float kDoubleTapSeconds = 0.35f;
-    list.Object().SetTakesInput(false);
-    screen.Invoke(kDoubleTapSeconds, Bind(list.Object(), &SceneObject::SetTakesInput, true));
+    controls.SetTakesInput(false);
+    screen.Invoke(kDoubleTapSeconds, Bind(controls, &SceneObject::SetTakesInput, true));
 }
 
 bool IsBlank(std::string_view name) {

@@ -12,9 +12,9 @@ namespace Solitaire::GUI::MyAccount {
 /// One numbered `MyFriend` row for each entry, or else `noData`. Call it again whenever `entries` changes.
 void ShowFriendRows(RowList& list, const std::vector<FriendData>& entries, SceneObject& noData);
 
-/// For a list that has just lost a row: it takes no input for a moment, or the second half of a double tap would land
-/// on the row that has moved up. `screen` must stay active meanwhile.
-void IgnoreDoubleTap(Component& screen, RowList& list);
+/// For controls that have just appeared or moved: they take no input for a moment, or the second half of a double tap
+/// would pay for, or turn down, whatever has come under the finger. `screen` must stay active meanwhile.
+void IgnoreDoubleTap(Component& screen, SceneObject& controls);
 
 bool IsBlank(std::string_view name);
 

@@ -4,6 +4,7 @@
 
 #include "screens/friends/add_friend_controller.h"
 #include "screens/friends/all_friends_controller.h"
+#include "screens/friends/friend_lists.h"
 #include "screens/friends/friend_requests_controller.h"
 #include "screens/play/find_game_controller.h"
 #include "screens/play/match_guard.h"
@@ -95,6 +96,7 @@ void MyAccountService::FindPlayerToSendChallenge(const std::string& gameType) {
     Log::Info("{}", gameType);
     SetTier(gameType);
     isChallengingFriend = true;
+    IgnoreDoubleTap(*this, allFriendsController->allFriendsContainer->Object());
     const GameData* tier = GetGameAmountData(gameType);
     pickingEntryText->SetText(tier ? tier->entry : "");
 }

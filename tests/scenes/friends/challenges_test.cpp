@@ -95,7 +95,8 @@ TEST_F(Challenges, AHalfMadeOneEndsWhenThePlayerLeaves) {
     const std::vector<std::string> detours[] = {{"friends-back", "open-friends"},
                                                 {"friends-tab-requests", "friends-tab-list"}};
     for (const auto& detour : detours) {
-        Go({"play-paid", "tier-2-challenge"});
+        Go({"play-paid"});
+        DoubleTap("tier-2-challenge");
         EXPECT_TRUE(game.Shows("Pick a friend") && Reads("5.00"));
         Go(detour);
         EXPECT_FALSE(game.Shows("Pick a friend"));

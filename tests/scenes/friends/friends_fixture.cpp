@@ -27,11 +27,11 @@ void FriendsFixture::DoubleTap(const std::string& control) {
 
 void FriendsFixture::WhileUnanswered(const std::string& path, const std::function<void()>& act) {
     service.Hang(path);
-    game.Driver().SetPatience(std::chrono::milliseconds(100));
+    const auto patience = std::exchange(game.options.patience, std::chrono::milliseconds(100));
     act();
     service.Heal(path);
-    game.Driver().SetPatience(game.options.patience);
-    game.Driver().AwaitOverdueCalls(game.options.patience);
+    game.options.patience = patience;
+    game.Driver().AwaitOverdueCalls(patience);
     game.Wait(0.5f);
 }
 

@@ -63,6 +63,11 @@ TEST_F(Friends, OfTwoQuickAnswersEachReplyActsOnItsOwnRow) {
 
 TEST_F(Friends, AFriendGoesOnlyOnceThePlayerAndTheServiceHaveAgreed) {
     OpenFriendsList();
+    // A finger's double tap on each row in turn, as one of them lies where the confirmation comes up.
+    for (const char* row : {"friend-remove-0", "friend-remove-2", "friend-remove-3"}) {
+        DoubleTap(row);
+        if (game.CanTap("remove-friend-no")) Go({"remove-friend-no"});
+    }
     Go({"friend-remove-1"});
     EXPECT_THAT(game.Texts(), ::testing::IsSupersetOf({"Remove this friend?", "Ines"}));
     Go({"remove-friend-no"});
