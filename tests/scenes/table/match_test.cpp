@@ -227,7 +227,7 @@ class BrokenService : public Match, public ::testing::WithParamInterface<Outage>
 
 TEST_P(BrokenService, StallsNeitherTheCardsNorTheWayHome) {
     StartFreeMatch();
-    game.Driver().SetPatience(std::chrono::milliseconds(50));
+    game.options.patience = std::chrono::milliseconds(50);
     GetParam().begin(game.Service());
     PlayEasyDeal(3);
     EXPECT_EQ(Manager().ScoreCount(), 35);

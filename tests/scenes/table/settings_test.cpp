@@ -66,6 +66,19 @@ TEST_F(TableSettings, TheSoundSwitchSilencesTheTableAndStartsFromWhatIsStored) {
     EXPECT_TRUE(stockIsHeard());
 }
 
+TEST_F(TableSettings, AutoCompleteWaitsWhileSwitchedOffAndThenOffersItsButton) {
+    StartFreeMatch();
+    Choose({"switch-auto-complete"});
+    PlayEasyDeal();
+    game.Wait(1);
+    EXPECT_FALSE(Manager().IsGameOver());
+    EXPECT_FALSE(game.CanTap("auto-complete"));
+
+    Choose({"switch-auto-complete"});
+    game.Tap("auto-complete");
+    EXPECT_TRUE(game.WaitForText("You won the match"));
+}
+
 TEST_F(TableSettings, SwitchesMirrorTheTableAndUndimItsCards) {
     OpenOffline("freecell");
     const auto foundationX = [] { return Logic().AceDeckArray[0]->Position().x; };

@@ -15,8 +15,6 @@ namespace Solitaire::Testing {
 class TableFixture : public ::testing::Test {
 protected:
     static constexpr int kLobby = 1, kMatchTable = 2;
-    /// Klondike's piles, in the table's order.
-    static constexpr int kFirstColumn = 4, kWaste = 11, kStock = 12;
     /// Long enough for a window to close, and for what follows it.
     static constexpr float kSettle = 0.7f;
 
