@@ -120,7 +120,8 @@ void AddChallengesSlide(Lobby& lobby) {
         {"challenges-tab-sent", "Sent", SentPage(challenges, slide.Add<ServicePoolChallenges>())},
         {"challenges-tab-received", "Received", ReceivedPage(challenges)},
     });
-    slide.SetPage("Challenges", tabs.Child(loading));
+    const Action retry = Bind(challenges, &ChallengesController::SendRequest);
+    slide.SetPage("Challenges", WithRetry(tabs.Child(loading), "challenges", challenges.load, retry));
 }
 
 void AddHeadToHeadSlide(Lobby& lobby) {
@@ -149,8 +150,10 @@ void AddHeadToHeadSlide(Lobby& lobby) {
         waiting,
         finished,
     }));
+    const Node body =
+        WithRetry(record.As(view.scrollRect), "record", view.load, Bind(view, &JostraController::PostData));
     const Node challenge = PrimaryButton("record-challenge", "Challenge").As(view.buttonChallengeField);
-    slide.SetPage("Head to head", Column({record.As(view.scrollRect), challenge}).Padding({.bottom = kMargin}),
+    slide.SetPage("Head to head", Column({body, challenge}).Padding({.bottom = kMargin}),
                   {.back = OpenSlide("friends")});
 }
 

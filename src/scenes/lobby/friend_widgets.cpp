@@ -95,6 +95,10 @@ Node TwoLines(const Node& row, const Nodes& first, const Nodes& second) {
     return Filled(row).Height(kRowHeight).Child(lines.Fill({kPadding, 56, kPadding, 18}));
 }
 
+Node WithRetry(const Node& list, const std::string& name, GUI::MyAccount::ListLoad& load, Action retry) {
+    return Column({list.Grow(), RetryNote(name + "-retry", std::move(retry)).As(load.failureNote)}).Grow();
+}
+
 Node Enabling(const Node& page, Component& screen) {
     screen.SetEnabled(false);
     return page.With<ScreenSwitch>(screen);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "scenes/widgets/buttons.h"
+#include "screens/friends/list_load.h"
 #include "screens/friends/my_friend.h"
 
 /// The pieces of the rows of friends, requests and challenges.
@@ -28,6 +29,9 @@ Node Stake(GUI::MyAccount::ChallengeRow& row);
 Node PillButton(std::string name, std::string label, Color color);
 /// Gives a row's object its panel and two lines, the second as high as a button.
 Node TwoLines(const Node& row, const Nodes& first, const Nodes& second);
+
+/// `list`, and below it the control "<name>-retry" while its load has failed.
+Node WithRetry(const Node& list, const std::string& name, GUI::MyAccount::ListLoad& load, Action retry);
 
 /// Keeps `screen` enabled exactly while `page` is active and its slide is current, so that a list which loads when
 /// enabled can live, and hear its replies, outside the page.

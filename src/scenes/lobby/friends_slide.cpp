@@ -69,12 +69,14 @@ Node FriendsPage(MyAccountService& hub) {
         PrimaryButton("friends-add-first", "Add a friend", OpenSlide(kAddFriend)),
     });
     const Node list = ListView(Rows(FriendRow).As(friends.allFriendsContainer), nobody.As(friends.textForNoData));
-    return Enabling(Column({PickingPrompt(hub), list}, 0), friends);
+    const Action retry = Bind(friends, &AllFriendsController::GetFirstData);
+    return Enabling(Column({PickingPrompt(hub), WithRetry(list, "friends", friends.load, retry)}, 0), friends);
 }
 
 Node ReceivedPanel(FriendRequestsController& requests) {
     const Node none = EmptyState("mail", "No requests waiting", "Players who ask to be your friend appear here.");
-    return ListView(Rows(RequestRow).As(requests.container), none.As(requests.textNoData));
+    const Node list = ListView(Rows(RequestRow).As(requests.container), none.As(requests.textNoData));
+    return WithRetry(list, "requests", requests.load, Bind(requests, &FriendRequestsController::GetFirstData));
 }
 
 Node SentPanel(SentRequestsController& sent) {
@@ -95,7 +97,7 @@ Node SentPanel(SentRequestsController& sent) {
     const Node view = ListView(rows, none.As(sent.noDataText));
     invitation.Justify(Alignment::Center).Height(kAboveRows - 2 * kGap).Along(Anchor::Top, 0, kGap);
     view.Get<ScrollView>().content->AddChild(invitation);
-    return Enabling(view, sent);
+    return Enabling(WithRetry(view, "sent", sent.load, Bind(sent, &SentRequestsController::SendRequest)), sent);
 }
 
 Node RequestsPage(FriendRequestsController& received, SentRequestsController& sent) {

@@ -24,8 +24,7 @@ void AllFriendsController::SendRequest() {
     if (!VqConnect().IsRegisteredAccount()) return;
     PrevCount = 0;
     Loading = true;
-    _load.Cancel();
-    _load = VqConnect().GetAllFriendsData(MyAccountService::Instance->allFriendsUrl);
+    load.Start(VqConnect().GetAllFriendsData(MyAccountService::Instance->allFriendsUrl));
 }
 
 void AllFriendsController::SetData(const ServiceReply& reply) {

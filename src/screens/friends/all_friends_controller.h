@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "screens/friends/list_load.h"
 #include "screens/shell/api_call.h"
 #include "screens/shell/row_list.h"
 #include "service/records/challenges.h"
@@ -38,9 +39,7 @@ public:
     Ref<RowList> allFriendsContainer;
     Ref<SceneObject> textForNoData;
     AllFriends data;
-
-private:
-    GameScripts::ServiceCall _load;
+    ListLoad load;
 };
 
 }  // namespace Solitaire::GUI::MyAccount

@@ -54,9 +54,8 @@ void ChallengesController::SendRequest() {
     GameScripts::VelquinConnect& client = ApiCall::VqConnect();
     if (!client.IsRegisteredAccount()) return;
     const std::string body = WriteJson(MyChallengesData{MatchPlayer::Instance()->gameName});
-    _load.Cancel();
-    _load = client.GetAllChallenges(MyAccountService::Instance->challengeRequestsUrl, body)
-                .OnFailure(Bind(this, &ChallengesController::EnsureTab));
+    load.Start(client.GetAllChallenges(MyAccountService::Instance->challengeRequestsUrl, body),
+               Bind(this, &ChallengesController::EnsureTab));
 }
 
 void ChallengesController::SetAllChallengesData(const ServiceReply& reply) {

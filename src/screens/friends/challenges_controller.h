@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/scroll_view.h"
+#include "screens/friends/list_load.h"
 #include "screens/shell/api_call.h"
 #include "screens/shell/row_list.h"
 #include "service/records/challenges.h"
@@ -68,6 +69,7 @@ public:
 
     AllChallenges data;
     std::vector<Challenges> sentChallenges, receivedChallenges;
+    ListLoad load;
 
 private:
     void Split();
@@ -78,7 +80,6 @@ private:
 
     /// How many of the sent challenges are shown.
     std::size_t _index = 0;
-    GameScripts::ServiceCall _load;
 };
 
 }  // namespace Solitaire::GUI::MyAccount

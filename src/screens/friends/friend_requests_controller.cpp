@@ -12,8 +12,7 @@ void FriendRequestsController::OnCreate() {
 void FriendRequestsController::SendRequest() {
     GameScripts::VelquinConnect& client = ApiCall::VqConnect();
     if (!client.IsRegisteredAccount()) return;
-    _load.Cancel();
-    _load = client.SendFriendRequest(MyAccountService::Instance->getFriendRequestsUrl);
+    load.Start(client.SendFriendRequest(MyAccountService::Instance->getFriendRequestsUrl));
 }
 
 void FriendRequestsController::SetData(const ServiceReply& reply) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/text.h"
+#include "screens/friends/list_load.h"
 #include "screens/shell/api_call.h"
 #include "screens/shell/row_list.h"
 #include "service/records/friends.h"
@@ -31,9 +32,7 @@ public:
     Ref<Text> friendRequestCountInputField;
     Ref<SceneObject> friendRequestCountGameObj;
     AllFriends data;
-
-private:
-    GameScripts::ServiceCall _load;
+    ListLoad load;
 };
 
 }  // namespace Solitaire::GUI::MyAccount

@@ -41,8 +41,7 @@ void JostraController::GetFirstData(const std::string& friendID, const std::stri
 
 void JostraController::PostData() {
     Log::Info("{}", GameScripts::ForLog(_friendID));
-    _load.Cancel();
-    _load = ApiCall::VqConnect().GetFriendJostraData(_url, WriteJson(JostraControllerData{_friendID}));
+    load.Start(ApiCall::VqConnect().GetFriendJostraData(_url, WriteJson(JostraControllerData{_friendID})));
 }
 
 void JostraController::SetData(const ServiceReply& reply) {

@@ -5,6 +5,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
+#include "screens/friends/list_load.h"
 #include "screens/shell/api_call.h"
 #include "screens/shell/row_list.h"
 #include "service/records/challenges.h"
@@ -41,13 +42,13 @@ public:
     Ref<ScrollView> scrollRect;
     std::string _url = "friends/jostrahistory";
     FriendJostraData data;
+    ListLoad load;
 
 private:
     void ShowRows(RowList& list, std::string_view status, SceneObject& noRows);
     void OnRejected(const std::string& challengeId);
 
     std::string _friendID;
-    GameScripts::ServiceCall _load;
 };
 
 }  // namespace Solitaire::GUI::MyAccount

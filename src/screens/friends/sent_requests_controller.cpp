@@ -18,8 +18,7 @@ int NumberOrZero(const std::string& text) {
 void SentRequestsController::SendRequest() {
     GameScripts::VelquinConnect& client = ApiCall::VqConnect();
     if (!client.IsRegisteredAccount()) return;
-    _load.Cancel();
-    _load = client.GetSentRequestsData(_url);
+    load.Start(client.GetSentRequestsData(_url));
 }
 
 void SentRequestsController::SetData(const ServiceReply& reply) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "screens/friends/list_load.h"
 #include "screens/shell/api_call.h"
 #include "screens/shell/row_list.h"
 #include "service/records/friends.h"
@@ -24,11 +25,11 @@ public:
     Ref<RowList> container;
     Ref<SceneObject> noDataText;
     Kestrune::Model::SerializedData::SentRequests data;
+    ListLoad load;
 
 private:
     /// The entries of `data` that have a name.
     std::vector<FriendData> _shown;
-    GameScripts::ServiceCall _load;
 };
 
 }  // namespace Solitaire::GUI::MyAccount

@@ -77,19 +77,21 @@ TEST_P(BadLists, GiveASoundScreenWithAWayBack) {
         const char* what;
         std::string body;
         bool empty;
+        bool unreadable = false;
     } replies[] = {
         {"10,000 long", ListOf(list.key, 10'000, WithText(list.entry, "Игрок #")), false},
-        {"of the wrong type", key + "7}", false},
+        {"of the wrong type", key + "7}", false, true},
         {"missing", "{}", true},
         {"huge texts", ListOf(list.key, 3, WithText(list.entry, "\\u0000王\\n" + std::string(200'000, 'W'))), false},
-        {"not JSON", "<html>", false},
+        {"not JSON", "<html>", false, true},
         {"null", key + "null}", true},
     };
-    for (const auto& [what, body, empty] : replies) {
+    for (const auto& [what, body, empty, unreadable] : replies) {
         SCOPED_TRACE(what);
         service.Replace(list.path, body);
         Go(list.in);
         EXPECT_EQ(Reads(list.whenEmpty), empty);
+        EXPECT_EQ(Reads("This could not be loaded"), unreadable);
         game.Wheel({0, -600}, -100'000);
         Go(list.out);
         ASSERT_EQ(game.Slide(), "home");

@@ -96,7 +96,10 @@ TEST_F(Challenges, AHalfMadeOneEndsWhenThePlayerLeaves) {
                                                 {"friends-tab-requests", "friends-tab-list"}};
     for (const auto& detour : detours) {
         Go({"play-paid"});
-        DoubleTap("tier-2-challenge");
+        game.Tap("tier-2-challenge");
+        game.Wait(0.2f);
+        EXPECT_FALSE(game.CanTap("friend-challenge-1")) << "the second half of a double tap would pay";
+        game.Wait(0.5f);
         EXPECT_TRUE(game.Shows("Pick a friend") && Reads("5.00"));
         Go(detour);
         EXPECT_FALSE(game.Shows("Pick a friend"));
@@ -185,6 +188,8 @@ TEST_F(HeadToHead, NeverShowsOneFriendsRecordUnderAnothersName) {
     EXPECT_TRUE(Reads("Priya"));
     EXPECT_FALSE(Reads("50.00%"));
     EXPECT_FALSE(game.CanTap("record-accept-0"));
+    Go({"record-retry"});
+    EXPECT_TRUE(Reads("0%"));
 }
 
 }  // namespace

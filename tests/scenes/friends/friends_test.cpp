@@ -99,6 +99,18 @@ TEST_F(Friends, SentRequestsSkipBlankNamesAndSayWhenNoRowShows) {
     EXPECT_TRUE(Reads("No requests sent"));
 }
 
+TEST_F(Friends, TheNextMemberSeesNothingOfTheLastOnesLists) {
+    Go({"open-friends", "friends-tab-list", "friends-back", "login-logout"});
+    for (const char* path : {"friends/list", "friends/requests", "friends/challenges"}) service.Fail(path);
+    ASSERT_TRUE(LogIn(game, service.RegisterMember("Wren", 0)));
+    Go({"open-friends"});
+    EXPECT_FALSE(Reads("Quentin") || Reads("2"));
+    Go({"friends-tab-list"});
+    EXPECT_FALSE(Reads("Marlow"));
+    Go({"friends-back", "open-challenges"});
+    EXPECT_TRUE(Reads("No challenges sent"));
+}
+
 TEST_F(Friends, AddingByNameSaysHowItWentAndThenClears) {
     constexpr char kRefused[] = "Please Enter a valid username";
     const struct {
