@@ -29,10 +29,14 @@ Node Stake(const Tiers& tiers, std::string_view type) {
 
 Node Outcome(GameHistory& game, const Tiers& tiers) {
     const Nodes markers = {
-        Chip("WON", kGood).As(game.wonStatus),      Chip("LOST", kBad).As(game.lostStatus),
-        Chip("DRAW", kMuted).As(game.drawStatus),   Chip("WAITING", kAction).As(game.waitingStatus),
-        Label("Free", kCaption).As(game.gameType0), Stake(tiers, "1").As(game.gameType1),
-        Stake(tiers, "2").As(game.gameType2),       Stake(tiers, "3").As(game.gameType3),
+        Chip("WON", kGood).As(game.wonStatus),
+        Chip("LOST", kBad).As(game.lostStatus),
+        Chip("DRAW", kMuted).As(game.drawStatus),
+        Chip("WAITING", kAction).As(game.waitingStatus),
+        Row({Label("Free", kCaption).As(game.freeText)}).As(game.gameType0),
+        Stake(tiers, "1").As(game.gameType1),
+        Stake(tiers, "2").As(game.gameType2),
+        Stake(tiers, "3").As(game.gameType3),
     };
     for (const Node& marker : markers) marker.Inactive();
     return Row(markers, 48);

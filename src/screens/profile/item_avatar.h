@@ -15,8 +15,8 @@ public:
     void ChangeSelection(const Sprite& picture);
     void EnableSelection() { ShowSelection(true); }
     void DisableSelection() { ShowSelection(false); }
-    /// Leaves the mark as it is.
-    void SetIsSelected(bool selected) { _isSelected = selected; }
+    /// Counts the item as selected whatever it is given, and leaves the mark as it is.
+    void SetIsSelected(bool /*selected*/) { _isSelected = true; }
 
     Ref<SceneObject> selectionObject;
 

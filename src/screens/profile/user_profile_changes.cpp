@@ -48,7 +48,8 @@ void UserProfileController::ShowNameInput(bool shown) {
 }
 
 void UserProfileController::ChangeUsername() {
-    if (_nameChange.IsPending()) return;
+    // An avatar change that arrived after this one would bring the old name back.
+    if (_nameChange.IsPending() || _avatarChange.IsPending()) return;
     const std::string name = inputFieldText->GetText();
     const auto onReply = [this, name](const ServiceReply& reply) {
         if (ShowsRefusal(reply)) return;

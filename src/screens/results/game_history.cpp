@@ -42,6 +42,7 @@ void GameHistory::SetGameWonStatus(bool b) {
 
 void GameHistory::ShowGameType(const std::string& type) {
     gameType0->SetActive(type != "1" && type != "2" && type != "3");
+    freeText->SetActive(type == "0");
     gameType1->SetActive(type == "1");
     gameType2->SetActive(type == "2");
     gameType3->SetActive(type == "3");

@@ -26,6 +26,8 @@ public:
     /// Stands in for the score of an opponent who has not finished.
     Ref<SceneObject> noScoreYet;
     Ref<SceneObject> gameType0, gameType1, gameType2, gameType3;
+    /// A part of `gameType0`. That marks the competitions too, which are not free.
+    Ref<SceneObject> freeText;
 
     int opponentPlaying = 0;
     std::string gameID, gameHash;

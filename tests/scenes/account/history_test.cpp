@@ -21,8 +21,9 @@ protected:
 };
 
 TEST_F(HistoryTest, RowsShowOutcomeStakeScoresAndDetails) {
-    service.Replace(kHistory, List("game", {Game("Ann", 384, 297, "1"), Game("Bo", 251, 251, "2", 1),
-                                            Game("Cy", 188, 402, "other"), Game("Di", 310, 310, "3")}));
+    service.Replace(kHistory,
+                    List("game", {Game("Ann", 384, 297, "1"), Game("Bo", 251, 251, "2", 1), Game("Cy", 188, 402, "0"),
+                                  Game("Di", 310, 310, "3"), Game("Ed", 9, 8, "weekly")}));
     StartAsMember();
     Follow({"footer-history"});
     EXPECT_THAT(game.Texts(), ElementsAre("Game history",                                                      //
@@ -30,6 +31,7 @@ TEST_F(HistoryTest, RowsShowOutcomeStakeScoresAndDetails) {
                                           "WAITING", "$ 5", "251", ":", "\u2013", "vs", "Bo", "View details",  //
                                           "LOST", "Free", "188", ":", "402", "vs", "Cy", "View details",       //
                                           "DRAW", "$ 10", "310", ":", "310", "vs", "Di", "View details",       //
+                                          "WON", "9", ":", "8", "vs", "Ed", "View details",                    //
                                           "History"));
     Follow({"history-details-2"});
     EXPECT_EQ(Count("2031-05-06"), 1);
