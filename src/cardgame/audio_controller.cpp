@@ -70,7 +70,12 @@ void AudioController::Play(std::string_view audioClipName) {
     int index = 0;
     const char* end = audioClipName.data() + audioClipName.size();
     const auto [stop, failure] = std::from_chars(audioClipName.data(), end, index);
-    failure == std::errc() && stop == end ? Play(index) : Play(AudioType::ButtonClick);
+    if (audioClipName.empty() || stop != end) return Play(AudioType::ButtonClick);
+    // Named as it was given, which may be too large a number for an index.
+    if (failure != std::errc() || !IsKind(index)) {
+        return Log::Error("Index {} is not defined in enum AudioType", audioClipName);
+    }
+    Play(index);
 }
 
 void AudioController::SetSound(bool on) {

@@ -60,9 +60,10 @@ TEST_F(AudioControllerTest, QuickFoundationMovesClimbTheScale) {
 }
 
 TEST_F(AudioControllerTest, EffectsCanBeNamedOrNumbered) {
-    for (const char* name : {"Win", "6", "12", "Nope"}) effects->Play(name);
-    EXPECT_EQ(Heard(), "music:1 win:1 win:1 click:1 ");
-    EXPECT_EQ(log.Count("Index 12 is not defined in enum AudioType"), 1);
+    for (const char* name : {"Win", "6", "012", "99999999999", "Nope", ""}) effects->Play(name);
+    EXPECT_EQ(Heard(), "music:1 win:1 win:1 click:1 click:1 ");
+    EXPECT_EQ(log.Count("Index 012 is not defined in enum AudioType"), 1);
+    EXPECT_EQ(log.Count("Index 99999999999 is not defined in enum AudioType"), 1);
 }
 
 TEST_F(AudioControllerTest, TheSwitchesSilenceEverythingAndSurviveARestart) {
