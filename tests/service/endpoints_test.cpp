@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <sstream>
+
 #include "service/client_fixture.h"
 #include "service/records/friends.h"
 #include "service/records/match.h"
@@ -118,6 +121,91 @@ TEST_F(Endpoints, EachHasItsWireFormAndItsReceivers) {
                   then(std::vector<std::string>(row.homeOnTimeOut, "home"), "no reply"));
         AsPlayer([&] { client->GetCoins(); });
         Frames(2);
+    }
+}
+
+TEST_F(Endpoints, EachLogsWhatItSendsAndHowItEnded) {
+    /// How many lines name the body of a success, the body of a refusal, and a call that timed out.
+    struct Told {
+        long success, refusal, silence;
+    };
+    constexpr Told kAll{1, 2, 1}, kBodyOnSuccessOnly{1, 1, 1}, kNothing{0, 0, 0};
+    struct Row {
+        std::function<ServiceCall(Client&)> ask;
+        std::vector<std::string> sent;
+        Told told = kAll;
+    };
+    const std::string url = std::string(kApi) + "p", body = kBody, json = R"({"start_record":2})";
+    const ReplyCallback callback = Note("callback");
+    const Row rows[] = {
+        {Asking(&Client::GetUsername), {}, kNothing},
+        {Asking(&Client::GetCoins), {}, kBodyOnSuccessOnly},
+        {Asking(&Client::GetInviteLink), {}, kNothing},
+        {Asking(&Client::GetGameHistory, 2), {json, std::string(kApi) + "game/history"}},
+        {Asking(&Client::GETLeaderBoardHistory, "w"),
+         {R"({"tournamentId":"w"})", std::string(kApi) + "vqtournament/game/leaderboard"}},
+        {Asking(&Client::GetTournamentData, "p"), {}},
+        {Asking(&Client::GetNewTournamentGame), {std::string(kApi) + "vqtournament/game/find"}},
+        {Asking(&Client::GetNewBeatTheScoreGame), {std::string(kApi) + "vqtournament/beatthescore/game/find"}},
+        {Asking(&Client::GetBeatTheScoreData, "p"), {}},
+        {Asking(&Client::GetFreeOrPaidGame, "p"), {}},
+        {Asking(&Client::PostScoreData, "p", body), {"PostScoreData", url, body}},
+        {Asking(&Client::EndGamePost, "p", body), {"EndGamePost", url, body}},
+        {Asking(&Client::GetNewGame), {std::string(kApi) + "game/find"}},
+        {Asking(&Client::DBSetScore), {R"({"gameID":"old","score":0})"}},
+        {Asking(&Client::FinishGameDB), {}},
+        {Asking(&Client::ChangeUserInfo, body, callback), {}},
+        {Asking(&Client::UpdatePlayWithFriendsOnly, body, callback), {}, kNothing},
+        {Asking(&Client::GetMyAccountData, "p"), {}},
+        {Asking(&Client::GetData, player, "p"), {}},
+        {Asking(&Client::GetGameNotifications), {}},
+        {Asking(&Client::PostGameNotificationShown, body), {body}},
+        {Asking(&Client::PostGameNotificationShownAll, body), {}},
+        {Asking(&Client::GetGameResult, "p", body), {}},
+        {Asking(&Client::GetAllFriendsData, "p"), {url}},
+        {Asking(&Client::SendFriendRequest, "p"), {url}},
+        {Asking(&Client::GetSentRequestsData, "p"), {}},
+        {Asking(&Client::PostChallengeFriendData, "p", body), {}},
+        {Asking(&Client::PostAcceptOrDenyRequest, "p", body), {}},
+        {Asking(&Client::RemoveFriend, "p", body), {url, body}},
+        {Asking(&Client::AddFriend, "p", body), {}},
+        {Asking(&Client::PostAcceptChallengeData, "p", body), {}},
+        {Asking(&Client::PostRejectChallengeData, "p", body), {}},
+        {Asking(&Client::GetAllChallenges, "p", body), {url}},
+        {Asking(&Client::GetFriendJostraData, "p", body), {}},
+        {Asking(&Client::GetTasksData, "p"), {}},
+        {Asking(&Client::GetCompletedTasksData, "p"), {}},
+    };
+    linked = true;
+    Start();
+    player->_matchId = "m1";
+    const auto linesSince = [&](std::size_t from) {
+        std::vector<std::string> lines;
+        std::istringstream text(log.Text().substr(from));
+        for (std::string line; std::getline(text, line);) lines.push_back(line);
+        return lines;
+    };
+    const auto countSince = [&](std::size_t from, std::string_view part) {
+        return std::ranges::count_if(linesSince(from),
+                                     [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    };
+
+    for (std::size_t index = 0; index < std::size(rows); ++index) {
+        SCOPED_TRACE("row " + std::to_string(index));
+        const Row& row = rows[index];
+        const auto countWhen = [&](const std::function<void(Call&)>& end, std::string_view part) {
+            const std::size_t from = log.Text().size();
+            row.ask(*client);
+            EXPECT_EQ(linesSince(from), row.sent);
+            end(Last());
+            Frames(4);
+            return countSince(from, part);
+        };
+        EXPECT_EQ(
+            countWhen(Answers(200, R"({"tournamentId":"m1","game_id":"m1","gameID":"old","echo":"fine"})"), "fine"),
+            row.told.success);
+        EXPECT_EQ(countWhen(Answers(500, R"({"echo":"alas"})"), "alas"), row.told.refusal);
+        EXPECT_EQ(countWhen(EndsIn(RequestState::TimedOut), "Processing the request Timed Out!"), row.told.silence);
     }
 }
 
