@@ -25,6 +25,35 @@ TEST_F(PlayerState, ALocalChangeStaysInRangeAndIsAnnouncedOnlyIfItChangesSomethi
     EXPECT_EQ(settings.GetInt("vqsolitaire_coins"), INT_MAX);
 }
 
+TEST_F(PlayerState, KeepsTheAccountUnderItsOwnKeys) {
+    player->saveData = true;
+    player->SetUserLogin(" ada ");
+    player->SetDeviceAuthentication("true");
+    player->UserAuthentication("ada", 250);
+    player->SetFullName("Ada");
+    player->SetFullName("");
+    EXPECT_EQ(player->FullName, "Ada");
+    EXPECT_EQ(log.Count("Full Name :Ada"), 2);
+    EXPECT_THAT(settings.values, UnorderedElementsAre(Pair("vqsolitaire_vqusername", VariantWith<std::string>(" ada ")),
+                                                      Pair("vqsolitaire_IsDevAuth", VariantWith<std::string>("true")),
+                                                      Pair("vqsolitaire_coins", VariantWith<int>(250)),
+                                                      Pair("vqsolitaire_fullname", VariantWith<std::string>("Ada"))));
+
+    player->SetDefaultData();
+    EXPECT_EQ(player->Coins, 0);
+    EXPECT_EQ(player->FullName, "Anonymous");
+    EXPECT_EQ(player->TopPassedLevel, -1);
+    EXPECT_EQ(settings.GetInt("vqsolitaire_coinsfb"), 0);
+    EXPECT_EQ(settings.GetInt("vqsolitaire_coins"), 0);
+
+    settings.SetString("vqsolitaire_fullname", "Bo");
+    player->LoadFullName();
+    EXPECT_EQ(player->FullName, "Bo");
+    settings.DeleteKey("vqsolitaire_fullname");
+    player->LoadFullName();
+    EXPECT_EQ(player->FullName, "Anonymous");
+}
+
 TEST_F(PlayerState, TheAccountReplyBringsTheAmountsEvenWithoutAName) {
     Start();
     const auto note = Unowned([&](int first, int second) { heard.push_back(fmt::format("{} {}", first, second)); });
