@@ -1,4 +1,5 @@
 #include "lobby_test.h"
+#include "screens/shell/gui_slider.h"
 #include "service/velquin_connect.h"
 
 namespace Solitaire::Testing {
@@ -6,6 +7,13 @@ namespace {
 
 using Navigation = LobbyTest;
 using GameScripts::VelquinConnect;
+using GUI::GuiSlider;
+
+std::size_t Count(const std::string& text, std::string_view piece) {
+    std::size_t count = 0;
+    for (auto at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++count;
+    return count;
+}
 
 TEST_F(Navigation, EverySlideHasAWayBackAndComesToRest) {
     const std::pair<const char*, const char*> tour[] = {
@@ -29,6 +37,50 @@ TEST_F(Navigation, EverySlideHasAWayBackAndComesToRest) {
     game.Press(Key::Back);
     Follow({"start"});
     EXPECT_TRUE(game.WaitForControl("play-free"));
+}
+
+TEST_F(Navigation, OnlyBecomingCurrentMovesASlideOrChecksTheLocation) {
+    constexpr std::string_view kLookup = "Checking geolocation!!!";
+    StartAsMember();
+    GuiSlider& navigator = *GuiSlider::Instance();
+    const auto lookups = [&] { return Count(game.Log(), kLookup); };
+    const std::size_t before = lookups();
+
+    navigator.OpenPlayForMoneyPopUp();
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.CanTap("tier-1-play"));
+    navigator.ClosePlayForMoneyPopUp();
+    game.Wait(0.5f);
+    EXPECT_EQ(lookups(), before) << "a pop-up checked the location";
+
+    std::size_t visits = 0;
+    for (const char* way : {"play-paid", "way-paid"}) {
+        Follow({way});
+        EXPECT_EQ(lookups(), before + ++visits);
+        service.ForgetRequests();
+        game.Sounds().clear();
+        navigator.ShowGuiSlide(navigator.current);
+        game.Wait(0.1f);
+        EXPECT_EQ(Sent("account"), 1u);
+        EXPECT_EQ(lookups(), before + visits) << "showing the current slide again checked the location";
+        EXPECT_THAT(game.Sounds(), ::testing::IsEmpty());
+        EXPECT_TRUE(IsStill());
+        Follow({"playformoney-back"});
+    }
+
+    // Naming a slide current shows nothing of it: it only asks for the account.
+    service.ForgetRequests();
+    game.Sounds().clear();
+    const Ref<GUI::GuiSlide> home = navigator.Find("home");
+    navigator.SetCurrent(home);
+    game.Wait(0.1f);
+    EXPECT_EQ(navigator.current, home);
+    EXPECT_TRUE(game.CanTap("way-tournament"));
+    EXPECT_FALSE(game.CanTap("offline-spider"));
+    EXPECT_FALSE(home->GetIsActive());
+    EXPECT_EQ(Sent("account"), 1u);
+    EXPECT_THAT(game.Sounds(), ::testing::IsEmpty());
+    EXPECT_TRUE(IsStill());
 }
 
 TEST_F(Navigation, OpensTheOfflineTablesWithoutAService) {
