@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "cardgame/undo_performer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "scenes/theme.h"
 #include "table_fixture.h"
 
 namespace Solitaire::Testing {
@@ -191,7 +194,8 @@ TEST_F(OfflineTable, TheLastCountedUndoIsFollowedByTheAdsLayer) {
     OpenOffline("klondike");
     auto& undo = *Manager()._undoPerformComponent;
     undo.IsCountable = true;
-    undo.AvailableUndoCounts = 1;
+    undo.AvailableUndoCounts = undo.DefaultUndoCounts = 1;
+    const std::string dealt = Layout();
     TapStock();
     TapStock();
     game.Tap("undo");
@@ -209,6 +213,18 @@ TEST_F(OfflineTable, TheLastCountedUndoIsFollowedByTheAdsLayer) {
 
     game.Tap("undo");
     EXPECT_TRUE(game.WaitForControl("ads-watch"));
+
+    // What a reward would bring: the layer goes, and the gold arrow with it once the undos are granted again.
+    const Image& arrow = *undo._undoButton->Object().GetInChildren<Image>();
+    EXPECT_EQ(arrow.GetColor(), Scenes::Theme::kAction);
+    Manager().OnNoAdsRewardedUser();
+    undo.UpdateUndoCounts();
+    ASSERT_TRUE(game.WaitForControl("undo"));
+    game.Wait(0.1f);
+    EXPECT_EQ(arrow.GetColor(), Scenes::Theme::kText);
+    EXPECT_EQ(undo._undoAvailableCountsText->GetText(), "1");
+    game.Tap("undo");
+    EXPECT_EQ(Layout(), dealt);
 }
 
 }  // namespace
