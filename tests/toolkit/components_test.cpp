@@ -6,6 +6,7 @@
 #include "toolkit/components/image_aspect_ratio_behavior.h"
 #include "toolkit/components/play_animation_random_time.h"
 #include "toolkit/components/rotate_object.h"
+#include "toolkit/components/small_components.h"
 #include "toolkit/components/sprite_trail.h"
 #include "toolkit/components/three_dots_anim.h"
 #include "toolkit/link_buttons.h"
@@ -20,10 +21,34 @@ struct ComponentsTest : ::testing::Test, Testing::TestEngine {};
 
 TEST_F(ComponentsTest, AFlyerRisesAndVanishes) {
     const Ref<GUIFlyer> flyer = Spawn<GUIFlyer>();
+    GUIFlyer& staying = Spawn<GUIFlyer>();
+    staying.destroy = false;
     Wait(0.75f);
     EXPECT_NEAR(flyer->Object().LocalPosition().y, 262.5f, 4);
     Wait(0.8f);
     EXPECT_FALSE(flyer);
+    EXPECT_EQ(staying.Object().LocalPosition().y, 300);
+}
+
+TEST_F(ComponentsTest, SmallComponentsActOnTheirCue) {
+    auto& delayed = Spawn<DelayActionComponent>();
+    delayed.delayTime = 0.5f;
+    int raised = 0;
+    delayed.DelayEvent.Subscribe(Unowned([&] { ++raised; }));
+    const WindowSlideIn& slider = Show(Node().At(Anchor::Center, {500, -300})).Add<WindowSlideIn>();
+    SceneObject& content = Show(Node().Size(100, 100).With<Text>());
+    content.Add<ScrollRectReset>();
+    content.Add<OutText>().IntToText(42);
+
+    content.SetAnchoredPosition({0, 900});
+    content.SetActive(false);
+    EXPECT_EQ(content.AnchoredPosition(), Vec2(0));
+    EXPECT_EQ(content.Get<Text>()->GetText(), "42");
+    Wait(0.4f);
+    EXPECT_EQ(raised, 0);
+    Wait(0.7f);
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(slider.Object().WorldPosition(), Vec2(0));
 }
 
 TEST_F(ComponentsTest, ATrailReusesItsGhostsAndClearsThemAway) {
@@ -122,12 +147,48 @@ TEST_F(ComponentsTest, BarsShowTheirAmountAndAnnounceOnlyChanges) {
     EXPECT_THAT(lit, ElementsAre(0, 9, 10));
 }
 
+TEST_F(ComponentsTest, ABarSlidesItsRightPartOutAndShowsItsPointerInRange) {
+    auto& bar = Spawn<ProgressSlider>();
+    bar.left = Show(Node().Size(400, 10)).Add<Image>();
+    bar.right = Show(Node().Size(400, 10)).Add<Image>();
+    bar.pointer = Show(Node());
+    bar.minPointerAmount = 0.2f;
+    bar.maxPointerAmount = 0.8f;
+    const std::tuple<float, float, bool> kCases[] = {{0.1f, -360, false}, {0.5f, -200, true}, {1, 0, false}};
+    for (const auto& [amount, x, pointing] : kCases) {
+        bar.SetFillAmount(amount);
+        EXPECT_FLOAT_EQ(bar.right->Object().AnchoredPosition().x, x) << amount;
+        EXPECT_EQ(bar.pointer->IsActive(), pointing) << amount;
+    }
+
+    auto& simple = Spawn<SimpleSlider>();
+    simple.fillImage = Spawn<Image>();
+    int changes = 0;
+    simple.OnValueChanged.Subscribe(Unowned([&](float) { ++changes; }));
+    simple.SetValueWithoutNotify(0.9f);
+    simple.AddAmount(0.5f);
+    simple.AddAmount(0.5f);
+    EXPECT_EQ(simple.fillImage->FillAmount(), 1);
+    EXPECT_EQ(changes, 1);
+}
+
 TEST_F(ComponentsTest, ALinkNeedsAnAddress) {
     auto& link = Spawn<OpenURLButton>();
     link.ClickMail();
     link.URL = "help@example.org";
     link.ClickMail();
-    EXPECT_THAT(device.openedUrls, ElementsAre("mailto:help@example.org"));
+    auto& rate = Spawn<RateUsButton>();
+    rate.IOS_RATE_URL = "https://example.org/ios";
+    rate.Click();
+    rate.ANDROID_RATE_URL = "https://example.org/android";
+    rate.Click();
+    auto& support = Spawn<SupportButton>();
+    support.Click();
+    support.SUPPORT_URL = "https://example.org/help";
+    support.Click();
+    EXPECT_THAT(device.openedUrls,
+                ElementsAre("mailto:help@example.org", "https://example.org/android", "https://example.org/help"));
+    EXPECT_EQ(log.Count("Clicked"), 2);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/button.h"
 #include "support/engine/test_engine.h"
 #include "toolkit/extensions/collection_extension.h"
+#include "toolkit/extensions/custom_provider.h"
 #include "toolkit/extensions/data_asset_utility.h"
 #include "toolkit/extensions/scene_object_extensions.h"
 #include "toolkit/extensions/settings_store_extension.h"
 #include "toolkit/extensions/string_extension.h"
+#include "toolkit/extensions/ui_extensions.h"
 
 namespace Solitaire::GameUtils {
 namespace {
@@ -69,6 +72,18 @@ TEST_F(ExtensionsTest, WhatCannotBeReadFromTheStoreGivesTheDefault) {
     EXPECT_THAT(GetObject("key", Numbers{}).list, ElementsAre(1, 2));
     SetBool("", true);
     EXPECT_EQ(settings.values.size(), 1u);
+
+    settings.SetInt("flag", 5);
+    EXPECT_TRUE(GetBool("flag", false));
+    EXPECT_FALSE(GetBool("missing", false));
+    EXPECT_TRUE(GetBool("missing", true));
+}
+
+TEST_F(ExtensionsTest, AProviderWritesOnlyTheDatesOfACultureItKnows) {
+    using enum CustomProvider::FormatType;
+    EXPECT_TRUE(CustomProvider("C").GetFormat(DateTime));
+    EXPECT_FALSE(CustomProvider("C").GetFormat(Number));
+    EXPECT_FALSE(CustomProvider("xx_NOWHERE.UTF-8").GetFormat(DateTime));
 }
 
 TEST_F(ExtensionsTest, DataAssetsAreReadFromAFolder) {
@@ -87,6 +102,37 @@ TEST_F(ExtensionsTest, InterfacesAreFoundOnActiveObjects) {
     };
     Show(Node().Children({Node("hidden").With<Tag>().Inactive(), Node("shown").With<Tag>()}));
     EXPECT_EQ(SceneObjectExtensions::GetInterface<Named>()->Name(), "shown");
+}
+
+TEST_F(ExtensionsTest, ObjectsAreWalkedDepthFirst) {
+    struct Tag : Component {};
+    SceneObject& root = Show(Node("root").Children({Node("a").Children({Node("a1")}), Node("b")}));
+    const auto names = [](const std::vector<SceneObject*>& objects) {
+        std::string text;
+        for (const SceneObject* object : objects) text += object->Name() + " ";
+        return text;
+    };
+    std::vector<SceneObject*> all, direct;
+    SceneObjectExtensions::GetChilds(root, all);
+    SceneObjectExtensions::GetChilds(root, false, direct);
+    EXPECT_EQ(names(all), "a a1 b ");
+    EXPECT_EQ(names(direct), "a b ");
+
+    Tag& tag = SceneObjectExtensions::GetOrAddComponent<Tag>(root);
+    EXPECT_EQ(&SceneObjectExtensions::GetOrAddComponent<Tag>(tag), &tag);
+    SceneObjectExtensions::SetInActive(root, true);
+    EXPECT_FALSE(root.IsActive());
+}
+
+TEST_F(ExtensionsTest, APressedButtonGetsItsPictureBack) {
+    SceneObject& object = Show(Node().With<Image>(Sprite("up")));
+    auto& button = object.Add<Button>();
+    button.sprites.pressed = Sprite("down");
+    ButtonExtensions::SetPressed(button);
+    EXPECT_EQ(object.Get<Image>()->GetSprite().Name(), "down");
+    ButtonExtensions::Release(button);
+    EXPECT_EQ(object.Get<Image>()->GetSprite().Name(), "up");
+    EXPECT_EQ(button.sprites.pressed.Name(), "down");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "support/engine/test_engine.h"
 #include "test_window.h"
 #include "toolkit/loading/back_button.h"
+#include "toolkit/loading/scene_load_helper.h"
 #include "toolkit/loading/scene_loader.h"
 
 namespace Solitaire::GameUtils {
@@ -73,6 +74,23 @@ TEST_F(LoadingTest, AnAwaitedLoadOutlivesTheSceneThatAskedForIt) {
     Wait(1);
     EXPECT_EQ(Scene(), 2);
     EXPECT_FALSE(loader.IsLoading());
+}
+
+TEST_F(LoadingTest, AHelperLoadsByItselfAfterItsDelayAndAReloadBuildsTheSceneAgain) {
+    auto& helper = Spawn<SceneLoadHelper>();
+    helper.autoLoad = true;
+    helper.autoLoadDelay = 1;
+    helper.autoLoadSceneIndex = 2;
+    Wait(0.9f);
+    EXPECT_FALSE(loader.IsLoading());
+    Wait(3);
+    EXPECT_EQ(Scene(), 2);
+
+    const int built = builds;
+    loader.ReLoadCurrentScene();
+    Wait(3);
+    EXPECT_EQ(Scene(), 2);
+    EXPECT_EQ(builds, built + 1);
 }
 
 TEST_F(LoadingTest, TheBackKeyNeverDropsALoad) {

@@ -54,6 +54,34 @@ TEST_F(TweenTest, CancellingReportsALastValueAndAnOldIdNamesNothing) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(TweenTest, CancellingAllOrRemovingRunsNoCompletion) {
+    Start();
+    SimpleTween::Remove(Start().ID());
+    Quarters(1);
+    SimpleTween::ForceCancelAll();
+    Quarters(4);
+    EXPECT_THAT(values, ElementsAre(12.5f, 12.5f)) << "only the first, and its last value once more";
+    EXPECT_EQ(completions, 0);
+
+    Start();
+    Quarters(2);
+    SimpleTween::Cancel(owner, true, SimpleTween::CancelCondition::SetStartValue);
+    EXPECT_EQ(values.back(), 10);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TweenTest, AColourWaitsThenBlendsEveryChannel) {
+    std::vector<Color> colors;
+    TweenExt::TweenColor(owner, {0, 0, 0, 0}, {1, 0.5f, 0, 1}, 1, 0.5f,
+                         Unowned([&](Color color) { colors.push_back(color); }), Unowned([this] { ++completions; }));
+    Frames(2, 0.5f);
+    ASSERT_EQ(colors.size(), 1u);
+    EXPECT_EQ(colors[0], (Color{0.5f, 0.25f, 0, 0.5f}));
+    Frames(1, 0.5f);
+    EXPECT_EQ(colors.back(), (Color{1, 0.5f, 0, 1}));
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(TweenTest, ACallbackThatCancelsItsTweenKeepsTheOneItStarts) {
     const auto restart = [this] {
         SimpleTween::Cancel(owner, false);

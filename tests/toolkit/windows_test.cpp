@@ -62,6 +62,26 @@ TEST_F(WindowsTest, AWindowClosedWhileOpeningIsStillDestroyed) {
     EXPECT_TRUE(gui.GetAllPopUps().empty());
 }
 
+TEST_F(WindowsTest, ASecondManagerTakesItsObjectAlongAndTheFirstSetsThePace) {
+    EXPECT_EQ(engine.TargetFrameRate(), 35);
+    const Ref<SceneObject> second = Spawn<GuiController>().Object();
+    Frame();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(GuiController::Instance(), &gui);
+}
+
+TEST_F(WindowsTest, ControlsFollowTheManagerAndAWindowMayCloseByItself) {
+    const Ref<PopUpsController> window = TestWindow().CreateWindowAndClose(1);
+    Wait(0.3f);
+    gui.SetControlActivity(false);
+    Tap(Vec2(0));
+    Wait(0.3f);
+    EXPECT_TRUE(window);
+    EXPECT_FALSE(gui.IsActive());
+    Wait(0.7f);
+    EXPECT_FALSE(window);
+}
+
 TEST_F(WindowsTest, TemplatesAndWindowsAreFoundByDescription) {
     gui.AddPopUpTemplate({[]() -> Node { std::abort(); }, "shop"});
     gui.AddPopUpTemplate({TestWindow().build, "shop"});
