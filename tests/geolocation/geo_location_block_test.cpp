@@ -118,6 +118,54 @@ TEST_F(LocationCheck, ReadsTheBordersOnceEvenIfTheLobbyClosesMeanwhile) {
     EXPECT_TRUE(client.isLocationAllowed);
 }
 
+TEST_F(LocationCheck, LogsEachStepOfACheck) {
+    location.enabled = false;
+    const std::size_t start = log.Lines().size();
+    auto& check = OpenLobby(folder);
+    engine.SetFocused(false);
+    EXPECT_EQ(log.Lines(start), (std::vector<std::string>{"Starting Geolocation: False",
+                                                          "Starting Geolocation (OnApplicationFocus): False"}));
+
+    const struct {
+        const char* where;
+        LocationFix fix;
+        LocationStatus status;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"in a blocked state",
+         kInMaine,
+         LocationStatus::Running,
+         {"Location: Running", "Location: 1 3 0 0 0", "Location (country): United States of America",
+          "Location: country United States of America,  Maine", "Location: United States of America,  Maine, False",
+          "Location: False"}},
+        {"in a land without a name",
+         kInNamelessLand,
+         LocationStatus::Running,
+         {"Location: Running", "Location: 1 11 0 0 0", "Location (country):  ", "Location: no country",
+          "Location:  ,  , True", "Location: True"}},
+        {"at sea",
+         kAtSea,
+         LocationStatus::Running,
+         {"Location: Running", "Location: 50 50 0 0 0", "Location (country): ", "Location: no geo data"}},
+        {"where the device cannot tell",
+         kInTexas,
+         LocationStatus::Failed,
+         {"Location: Failed", "Unable to determine device location"}},
+        {"while the device keeps looking", kInTexas, LocationStatus::Initializing, {"Timed out"}},
+    };
+    for (const auto& [where, fix, status, lines] : cases) {
+        SCOPED_TRACE(where);
+        location.fix = fix;
+        location.statusOnceStarted = status;
+        const std::size_t from = log.Lines().size();
+        check.getGeolocation();
+        Wait(21);
+        std::vector<std::string> expected{"Checking geolocation!!!"};
+        expected.insert(expected.end(), lines.begin(), lines.end());
+        EXPECT_EQ(log.Lines(from), expected);
+    }
+}
+
 TEST_F(LocationCheck, RefusesPlayIfAnyBorderFileIsUnreadable) {
     const struct {
         std::string fault, file;

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <sstream>
 
 #include "service/client_fixture.h"
 #include "service/records/friends.h"
@@ -179,14 +178,8 @@ TEST_F(Endpoints, EachLogsWhatItSendsAndHowItEnded) {
     linked = true;
     Start();
     player->_matchId = "m1";
-    const auto linesSince = [&](std::size_t from) {
-        std::vector<std::string> lines;
-        std::istringstream text(log.Text().substr(from));
-        for (std::string line; std::getline(text, line);) lines.push_back(line);
-        return lines;
-    };
     const auto countSince = [&](std::size_t from, std::string_view part) {
-        return std::ranges::count_if(linesSince(from),
+        return std::ranges::count_if(log.Lines(from),
                                      [&](const std::string& line) { return line.find(part) != std::string::npos; });
     };
 
@@ -194,9 +187,9 @@ TEST_F(Endpoints, EachLogsWhatItSendsAndHowItEnded) {
         SCOPED_TRACE("row " + std::to_string(index));
         const Row& row = rows[index];
         const auto countWhen = [&](const std::function<void(Call&)>& end, std::string_view part) {
-            const std::size_t from = log.Text().size();
+            const std::size_t from = log.Lines().size();
             row.ask(*client);
-            EXPECT_EQ(linesSince(from), row.sent);
+            EXPECT_EQ(log.Lines(from), row.sent);
             end(Last());
             Frames(4);
             return countSince(from, part);

@@ -27,6 +27,19 @@ std::string LogCapture::Text() const {
     return _state->lines.str();
 }
 
+std::vector<std::string> LogCapture::Lines(std::size_t from) const {
+    std::vector<std::string> lines;
+    std::istringstream text(Text());
+    for (std::string line; std::getline(text, line);) {
+        if (from > 0) {
+            --from;
+        } else {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
 int LogCapture::Count(std::string_view part) const {
     const std::string text = Text();
     int count = 0;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Solitaire::Testing {
 
@@ -14,6 +15,8 @@ public:
 
     /// The bare messages, a line each.
     std::string Text() const;
+    /// The lines from the `from`th on.
+    std::vector<std::string> Lines(std::size_t from = 0) const;
     int Count(std::string_view part) const;
     bool Contains(std::string_view part) const { return Count(part) > 0; }
 
