@@ -268,6 +268,7 @@ TEST_F(Endpoints, NobodyHearsOfACancelledCallOrOfAnEarlierLobbys) {
 
 TEST_F(Endpoints, GatesStopAtTheFirstThatIsClosed) {
     Start();
+    const std::size_t from = log.Lines().size();
     client->AddFriend("p", "{}");
     EXPECT_THAT(http.calls, IsEmpty());
     for (bool* flag : {&client->isAMember, &client->isGeoEnabled, &client->isLocationAllowed}) {
@@ -276,6 +277,10 @@ TEST_F(Endpoints, GatesStopAtTheFirstThatIsClosed) {
     }
     EXPECT_TRUE(client->PassesAllGates());
     EXPECT_THAT(heard, ElementsAre("showLogin", "showLogin", "showEnableLocation", "showLocationBlocked"));
+    EXPECT_THAT(log.Lines(from),
+                ElementsAre("Showing Login Screen", "Showing Login Screen", "isGeoEnabled: False",
+                            "Showing enable location", "isGeoEnabled: True", "IsLocationAllowed: False",
+                            "Showing location not allowed", "isGeoEnabled: True", "IsLocationAllowed: True"));
 }
 
 TEST_F(Endpoints, LinksToTheAccountSite) {

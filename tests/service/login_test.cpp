@@ -90,6 +90,17 @@ TEST_F(Login, ARefusalIsShownAndThePasswordIsNeitherLoggedNorStored) {
     EXPECT_THAT(settings.values, Each(Pair(_, VariantWith<std::string>(Not(HasSubstr("hunter"))))));
 }
 
+TEST_F(Login, TheServicesReasonForRefusingTheDeviceIsShown) {
+    Open();
+    const std::string token = client->GETAuthToken();
+    faults[kAuthenticate] = Answers(403, R"({"code":"barred","message":"This device may not play"})");
+    client->StartRoutine(client->StartDeviceAuthentication());
+    Wait(1);
+    EXPECT_EQ(panel->errorText->GetText(), "This device may not play");
+    EXPECT_EQ(client->GETAuthToken(), token);
+    EXPECT_TRUE(log.Contains("Device: ***"));
+}
+
 TEST_F(Login, ALogoutClearsTheAccountAndNoLateReplyBringsItBack) {
     linked = true;
     Open();
