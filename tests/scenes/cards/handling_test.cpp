@@ -69,6 +69,39 @@ TEST(Dragging, IsCalledOffByAWindowOrByLosingTheFocus) {
     EXPECT_EQ(game.Pile(kTableau + 5), "7S 6H 5S");
 }
 
+TEST(Dropping, ReachesAPileWidthLessAMarginAcrossAndAPileHeightAlong) {
+    // Where the centre of the run's first card is let go, as a share of the reach from the card that it goes on,
+    // plus a few units. The neighbouring piles refuse the run.
+    const struct {
+        const char* what;
+        Vec2 share, nudge;
+        bool lands;
+    } drops[] = {
+        {"just inside on the right", {1, 0}, {-2, 0}, true},  {"just beyond on the right", {1, 0}, {4, 0}, false},
+        {"just beyond on the left", {-1, 0}, {-4, 0}, false}, {"just inside below", {0, -1}, {0, 2}, true},
+        {"just beyond below", {0, -1}, {0, -4}, false},
+    };
+    for (const auto& drop : drops) {
+        SCOPED_TRACE(drop.what);
+        TestTable game;
+        game.Continue(kPosition);
+        const CardLogic& table = *GameManager::Instance()->_cardLogic;
+        const Vec2 reach{table.DeckWidth() - 10, table.DeckHeight()};
+        const Vec2 grip = game.PointOf(kTableau, 1);
+        const Vec2 centre = CardAt(kTableau + 5, 0).Position() + reach * drop.share + drop.nudge;
+        const auto before = game.Piles();
+
+        game.Drag(grip, centre - (CardAt(kTableau, 1).Position() - grip));
+
+        if (drop.lands) {
+            EXPECT_EQ(game.Pile(kTableau + 5), "7S 6H 5S");
+        } else {
+            EXPECT_EQ(game.Piles(), before);
+            EXPECT_THAT(game.TakeSounds(), ::testing::ElementsAre("error"));
+        }
+    }
+}
+
 TEST(Sliding, LetsNothingElseHappenMeanwhile) {
     const std::function<void(TestTable&)> intrusions[] = {
         [](TestTable& game) { game.TapStock(); },

@@ -138,6 +138,28 @@ TEST(AutoComplete, StartsWhenTheTableIsClearAndOutlastsAWindow) {
     EXPECT_EQ(game.Table().steps, 9);
 }
 
+TEST(AutoComplete, WaitsForEveryTableauCardToBeUpAndTheStockAndTheWasteToBeUsedUp) {
+    const struct {
+        const char* what;
+        std::map<int, std::string> changes;
+        bool starts;
+    } cases[] = {
+        {"one card on the waste", {{kStock, ""}, {kWaste, "10S"}}, true},
+        {"a card face down", {{kStock, ""}, {kWaste, "10S"}, {kTableau, "#KS QH JS 10H"}}, false},
+        {"two cards on the waste", {{kStock, ""}, {kWaste, "JH 10S"}, {kTableau + 1, "KH QS"}}, false},
+    };
+    for (const auto& position : cases) {
+        SCOPED_TRACE(position.what);
+        PreparedGame game = kAlmostClear;
+        for (const auto& [pile, cards] : position.changes) game.piles[pile] = cards;
+        TestTable table;
+        table.Continue(game);
+        table.Wait(1);
+        EXPECT_EQ(table.Table().steps > 0, position.starts);
+        EXPECT_FALSE(table.CanTap("auto-complete"));
+    }
+}
+
 TEST(AutoComplete, StartsByItselfOnlyOnceAndThenByItsButton) {
     TestTable game;
     game.Continue({.variant = Variant::Spider,

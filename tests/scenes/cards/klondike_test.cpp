@@ -131,8 +131,10 @@ TEST(KlondikeTable, DrawsThreeAndRecyclesForFreeAfterAContinueOrAnUndoToo) {
     EXPECT_EQ(game.Pile(kStock), "#9H #8H #7H #6H #5H");
     game.TapStock();
     EXPECT_EQ(game.Pile(kWaste), "5H 6H 7H");
+    game.TakeSounds();
     game.TapStock();
     EXPECT_EQ(game.Pile(kWaste), "5H 6H 7H 8H 9H");
+    EXPECT_THAT(game.TakeSounds(), ElementsAre("move-to-waste")) << "the card that empties the stock is silent";
     game.TapStock();
     EXPECT_THAT(game.Pile(kWaste), IsEmpty());
 

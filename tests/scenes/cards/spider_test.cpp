@@ -2,16 +2,20 @@
 
 #include <gmock/gmock.h>
 
+#include "cardgame/card_logic.h"
+#include "cardgame/game_manager.h"
+#include "engine/scene_object.h"
 #include "support/game/test_table.h"
 
 namespace Solitaire::Testing {
 namespace {
 
 using namespace Spider;
+using Kestrune::Controller::GameManager;
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
 
-TEST(SpiderTable, DealsFiftyFourCardsInTheChosenSuits) {
+TEST(SpiderTable, DealsFiftyFourCardsInTheChosenSuitsAndKeepsTheRestInStacksOfTen) {
     TestTable game;
     game.Open(Variant::Spider);
 
@@ -36,6 +40,18 @@ TEST(SpiderTable, DealsFiftyFourCardsInTheChosenSuits) {
         EXPECT_THAT(sizes, ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 6, 6, 6, 6, 5, 5, 5, 5, 5, 5, 50));
         EXPECT_EQ(faceUp, 10);
     }
+
+    // The stock shows one stack for each deal that is left.
+    const auto stacks = [] {
+        std::set<float> places;
+        for (const auto& card : GameManager::Instance()->_cardLogic->PackDeck->CardsArray) {
+            if (card->Object().IsActive()) places.insert(card->Position().x);
+        }
+        return places.size();
+    };
+    EXPECT_EQ(stacks(), 5u);
+    game.TapStock();
+    EXPECT_EQ(stacks(), 4u);
 }
 
 TEST(SpiderTable, BuildsInAnySuitButMovesOnlyRunsOfOne) {
