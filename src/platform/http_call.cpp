@@ -70,7 +70,11 @@ void HttpCall::SetContent() {
     const auto addLine = [this](const std::string& line) {
         _headers.reset(curl_slist_append(_headers.release(), line.c_str()));
     };
-    for (const auto& [name, value] : _request.headers) addLine(value.empty() ? name + ";" : name + ": " + value);
+    for (const auto& [name, value] : _request.headers) {
+        std::string line = name;
+        line += value.empty() ? ";" : ": ";
+        addLine(line += value);
+    }
     // A name without a value only keeps curl from making that header up.
     for (const char* line : {"Content-Type:", "Accept:", "Expect:"}) addLine(line);
     Set(CURLOPT_HTTPHEADER, _headers.get());

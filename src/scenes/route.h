@@ -20,7 +20,7 @@ Screen* LiveScreen() {
 /// takes what the callback is given, or nothing.
 template <class Screen, class Method>
 auto To(Method Screen::*method) {
-    return Unowned([method](const auto&... arguments) {
+    return Unowned([method]([[maybe_unused]] const auto&... arguments) {
         Screen* screen = LiveScreen<Screen>();
         if (!screen) return;
         if constexpr (std::is_invocable_v<decltype(method), Screen*>) {

@@ -47,7 +47,7 @@ protected:
 
 private:
     Ref<T> CreateNewPooledItem() {
-        const Ref<T> item = CreateItem();
+        Ref<T> item = CreateItem();
         pooledItems.push_back({item, true});
         gotFromPool = false;
         return item;

@@ -149,7 +149,7 @@ Login Server::DemoLogin() const {
 }
 
 Login Server::RegisterMember(const std::string& name, int cents) {
-    const Login login{name + "@example.com", RandomText(10)};
+    Login login{name + "@example.com", RandomText(10)};
     _inner->WithWorld([&](World& world) {
         _inner->Commit([&] { Register(world, name, login.email, login.password).coins = cents; });
     });

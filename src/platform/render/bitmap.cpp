@@ -13,7 +13,7 @@ namespace Solitaire::Platform {
 namespace {
 
 std::uint8_t Byte(float value) {
-    return static_cast<std::uint8_t>(std::min(value, 255.f) + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(std::min(value, 255.f)));
 }
 
 /// How much of a pixel lies inside a round box that has been shrunk by `inset` all round.

@@ -67,7 +67,7 @@ Node Loader(int firstScene) {
     const Node windows = Node("windows").Fill();
     windows.Add<GuiController>().MessageWindowTemplate = {MessageWindow};
 
-    const Node node = Node("loader").Fill().Child(windows);
+    Node node = Node("loader").Fill().Child(windows);
     auto& loader = node.Add<SceneLoader>();
     loader.firstScene = firstScene;
     loader.LoadGroupTemplate = {LoadingWindow};
@@ -79,7 +79,7 @@ AudioClip Sound(std::string_view name) {
 }
 
 Node Audio() {
-    const Node node("audio");
+    Node node("audio");
     auto& master = node.Add<SoundMaster>();
     master.music = Sound("music");
     master.musicVolumeMult = 0.6f;

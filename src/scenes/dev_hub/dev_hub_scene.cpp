@@ -28,7 +28,7 @@ public:
 };
 
 Node SceneButton() {
-    const Node button = Filled(MenuButton("hub-scene", "cards", "").Padding(Insets::Symmetric(kPadding, 0)));
+    Node button = Filled(MenuButton("hub-scene", "cards", "").Padding(Insets::Symmetric(kPadding, 0)));
     auto& item = button.Add<PreviewSceneItem>();
     button.As(item.Btn).As(item.Txt);
     item.Img = button->Children().front()->Get<Image>();

@@ -95,7 +95,7 @@ Node RecordPanel(JostraController& view, GUI::GuiSlide& slide) {
 
 /// The record scrolls away with the rows, so these pages lie in its column rather than filling the slide.
 Node RecordTab(Tab tab, std::string name, std::string label, const Node& page) {
-    const Node head = TabHead(std::move(name), std::move(label));
+    Node head = TabHead(std::move(name), std::move(label));
     auto& button = head.Add<TabHandlers::JostraTabButton>();
     button.tab = tab;
     button.deselectedLabelColor = kMuted;

@@ -71,7 +71,7 @@ Node Person(MyFriend& row, Ref<Text>& nameField) {
 }
 
 Node StatusChip(MyFriend& row, Ref<Text>& statusField) {
-    const Node chip = Chip("", kMuted).Width(440).Padding(Insets::Symmetric(24, 0)).Justify(Alignment::Center);
+    Node chip = Chip("", kMuted).Width(440).Padding(Insets::Symmetric(24, 0)).Justify(Alignment::Center);
     chip.As(statusField);
     row.OnDisplayed.Subscribe(Bind(row, [&back = chip.Get<Image>(), &word = *statusField] {
         word.SetColor(StatusColor(word.GetText()));

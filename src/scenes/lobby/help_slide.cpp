@@ -19,7 +19,7 @@ constexpr struct {
 };
 
 Node Topics() {
-    const Node panel = Panel({}, 72);
+    Node panel = Panel({}, 72);
     for (const auto& [icon, title, text] : kTopics) {
         const Node words = Column({Label(title, kHeading), Label(text, kCaption.Lines(3))}, 8);
         panel.Child(Row({Emblem(icon, kGood, 200), words.Grow()}).Align(Alignment::Start));

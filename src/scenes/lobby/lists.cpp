@@ -9,13 +9,13 @@ using namespace Theme;
 constexpr float kNoteHeight = 440;
 
 Node Rows(GUI::RowList::RowTemplate rowTemplate) {
-    const Node rows;
+    Node rows;
     rows.Add<GUI::RowList>().rowTemplate = std::move(rowTemplate);
     return rows;
 }
 
 Node Rows(GUI::RowList::RowTemplate rowTemplate, float rowHeight) {
-    const Node rows = Rows(std::move(rowTemplate));
+    Node rows = Rows(std::move(rowTemplate));
     auto& list = rows.Get<GUI::RowList>();
     list.pitch = rowHeight + kGap;
     list.firstRowY = -rowHeight / 2;

@@ -12,14 +12,14 @@ Lobby::Lobby(const GameConfig& gameConfig)
 }
 
 SlideFrame Lobby::Add(const Node& layer, std::string_view description, float footerHeight) {
-    const SlideFrame slide(description, footerHeight);
+    SlideFrame slide(description, footerHeight);
     if (navigator.slides.empty()) slide->SetOpacity(1);
     layer.Child(slide.AppendTo(navigator.slides));
     return slide;
 }
 
 SlideFrame Lobby::AddSlide(std::string_view description, GUI::Tab tab) {
-    const SlideFrame slide = Add(_slides, description, tab == GUI::Tab::None ? 0 : LobbyFooter::kHeight);
+    SlideFrame slide = Add(_slides, description, tab == GUI::Tab::None ? 0 : LobbyFooter::kHeight);
     _footer->Assign(slide.Slide(), tab);
     return slide;
 }
@@ -29,7 +29,7 @@ SlideFrame Lobby::AddPopUp(std::string_view description) {
 }
 
 SlideFrame Lobby::AddGate(std::string_view description) {
-    const SlideFrame slide = AddPopUp(description);
+    SlideFrame slide = AddPopUp(description);
     _footer->Assign(slide.Slide(), GUI::Tab::Home);
     return slide;
 }

@@ -12,7 +12,7 @@ Node BalanceButton(std::string name) {
     const Node plus = Box(kGood, kRound).Size(152, 152).Child(Icon("plus", kInk, 88));
     const Node pill =
         Filled(Row({Money(amount).Gap(20), plus}, 48).Padding({52, 0, 28, 0}).Height(208), kPanel, kRound);
-    const Node button = Tappable(Row({pill}).Height(kTouch), std::move(name), OpenSlide(GUI::Slides::kDeposit));
+    Node button = Tappable(Row({pill}).Height(kTouch), std::move(name), OpenSlide(GUI::Slides::kDeposit));
     amount.As(button.Add<GUI::CoinsGUIController>().balanceAmountText);
     return button;
 }

@@ -47,7 +47,7 @@ Node TierRow(PlayForMoneyController& chooser, const GameConfig::Tier& tier, std:
 }
 
 Node ModeNote(PlayForMoneyController& chooser) {
-    const Node note = Label("", kBody.Lines(2));
+    Node note = Label("", kBody.Lines(2));
     const auto show = [&text = note.Get<Text>()](bool challenging) {
         text.SetText(challenging ? "Choose the stake for your challenge." : "Choose your stake.");
     };

@@ -30,7 +30,7 @@ struct Channel {
 };
 
 Node ChannelSwitch(SoundGUIController& sound, const Channel& channel) {
-    const Node line = SwitchLine("settings-" + channel.name, channel.name, channel.label);
+    Node line = SwitchLine("settings-" + channel.name, channel.name, channel.label);
     auto& toggle = line.Get<Toggle>();
     channel.loadedSwitch.Subscribe(Bind(toggle, &Toggle::SetOnWithoutNotify));
     toggle.onValueChanged.Subscribe(Bind(sound, [&sound, flip = channel.toggle](bool) { (sound.*flip)(); }));
@@ -43,7 +43,7 @@ Node ChannelSwitch(SoundGUIController& sound, const Channel& channel) {
 Node ChannelVolume(SoundGUIController& sound, const Channel& channel) {
     // A change of the effects' volume plays a sample, so a drag makes one for each step and not for each frame.
     constexpr float kSteps = 20;
-    const Node control = ValueSlider("settings-" + channel.name + "-volume");
+    Node control = ValueSlider("settings-" + channel.name + "-volume");
     auto& slider = control.Get<Slider>();
     channel.loadedVolume.Subscribe(Bind(slider, &Slider::SetValueWithoutNotify));
     const auto onMoved = [&sound, set = channel.setVolume, last = std::make_shared<float>(-1)](float value) {
@@ -81,8 +81,7 @@ Node SoundPanel() {
 }
 
 Node LoginLine() {
-    const Node line =
-        MenuButton("settings-login", "login", "", Unowned([] { LoginScript::Find()->LoginLogoutClick(); }));
+    Node line = MenuButton("settings-login", "login", "", Unowned([] { LoginScript::Find()->LoginLogoutClick(); }));
     GameScripts::VelquinConnect& client = GUI::ApiCall::VqConnect();
     const auto show = [&client, &label = line.Get<Text>(), &icon = line.Get<Image>()](auto... /*isMember*/) {
         label.SetText(client.signedIn ? "Logout" : "Login");

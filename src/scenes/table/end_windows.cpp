@@ -38,13 +38,13 @@ Node Celebration() {
 /// They light up, from the left, for each full star of the score strip.
 Node Stars(GameManager& game) {
     std::vector<Ref<Image>> stars;
-    const Node arch = Node()
-                          .Height(kEmblemHeight)
-                          .Children({
-                              Icon("star", kLine, 336).At(Anchor::Bottom, {-392, 0}).AppendTo(stars),
-                              Icon("star", kLine, 440).At(Anchor::Top).AppendTo(stars),
-                              Icon("star", kLine, 336).At(Anchor::Bottom, {392, 0}).AppendTo(stars),
-                          });
+    Node arch = Node()
+                    .Height(kEmblemHeight)
+                    .Children({
+                        Icon("star", kLine, 336).At(Anchor::Bottom, {-392, 0}).AppendTo(stars),
+                        Icon("star", kLine, 440).At(Anchor::Top).AppendTo(stars),
+                        Icon("star", kLine, 336).At(Anchor::Bottom, {392, 0}).AppendTo(stars),
+                    });
     game.GameEnded.Subscribe(Bind(game, [&game, stars](MatchEnding) {
         for (int i = 0; i < std::ssize(stars); ++i) stars[i]->SetColor(i < game.GetCompletedStars() ? kAction : kLine);
     }));
@@ -54,7 +54,7 @@ Node Stars(GameManager& game) {
 /// In place of the stars, for the games whose scores never reach one.
 Node Trophy(GameManager& game) {
     Ref<Image> trophy;
-    const Node stand = Node().Height(kEmblemHeight).Child(Icon("trophy", kLine, 480).As(trophy));
+    Node stand = Node().Height(kEmblemHeight).Child(Icon("trophy", kLine, 480).As(trophy));
     game.GameEnded.Subscribe(
         Bind(trophy, [trophy](MatchEnding ending) { trophy->SetColor(ending == MatchEnding::Won ? kAction : kLine); }));
     return stand;
@@ -160,7 +160,7 @@ Node OfflineEndWindow(const Table& table) {
     player.name->SetText("Your score");
 
     Ref<Text> verdict, time;
-    const Node window = EndWindow({
+    Node window = EndWindow({
         .effects = {Celebration().As(game.winVfxLayer)},
         .emblem = table.variant == Variant::Klondike ? Stars(game) : Trophy(game),
         .verdict = {Node().With<Headline>().As(verdict)},

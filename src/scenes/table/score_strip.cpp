@@ -20,7 +20,7 @@ void PopUp(SceneObject& star, float moment) {
 }
 
 Node Star(Ref<Image>& fill) {
-    const Node star = Icon("star", kHollow).Child(Icon("star", kAction).As(fill));
+    Node star = Icon("star", kHollow).Child(Icon("star", kAction).As(fill));
     star.Add<Animator>().AddState(GameManager::_popUpStar, {0.25f, PopUp});
     return star;
 }
@@ -49,7 +49,7 @@ Node Counter(std::string caption, Ref<Text>& value) {
 }
 
 Node CountdownBar(GameManager& game) {
-    const Node bar = ProgressBar(16, kHollow).As(game.timerProgressBar);
+    Node bar = ProgressBar(16, kHollow).As(game.timerProgressBar);
     for (Image* image : bar->GetAllInChildren<Image>(true)) image->SetRadius(0);
     return bar;
 }

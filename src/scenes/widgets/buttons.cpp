@@ -54,10 +54,10 @@ Node MenuButton(std::string name, std::string_view icon, std::string label, Acti
 }
 
 Node TabHead(std::string name, std::string label) {
-    const Node head = Captioned(std::move(name), std::move(label), kStrong, {})
-                          .Padding(Insets::Symmetric(kGap / 2, 0))
-                          .Height(kTouch)
-                          .With<Image>(Sprite(), kLine, kRound);
+    Node head = Captioned(std::move(name), std::move(label), kStrong, {})
+                    .Padding(Insets::Symmetric(kGap / 2, 0))
+                    .Height(kTouch)
+                    .With<Image>(Sprite(), kLine, kRound);
     head.Get<Button>().sprites.selected = Sprite::Solid();
     return head;
 }

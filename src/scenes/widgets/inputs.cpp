@@ -21,7 +21,7 @@ Node TextField(std::string name, std::string placeholder) {
 }
 
 Node PasswordField(std::string name, std::string placeholder) {
-    const Node field = TextField(std::move(name), std::move(placeholder));
+    Node field = TextField(std::move(name), std::move(placeholder));
     field.Get<InputField>().masked = true;
     return field;
 }

@@ -15,6 +15,7 @@ namespace DataHandlers {
 /// A challenge that the player has sent.
 class ChallengesData : public ChallengeRow {
 public:
+    using ChallengeRow::SetData;
     void SetData(const Challenges& challenge);
     void DisplayData() override;
 
@@ -25,6 +26,7 @@ public:
 /// A challenge that waits for the player's answer.
 class ChallengesReceivedData : public ChallengeRow {
 public:
+    using ChallengeRow::SetData;
     void OnFirstFrame() override;
     void SetData(const Challenges& challenge, ChallengesController& controller);
     void DisplayData() override;
@@ -44,6 +46,7 @@ private:
 class JostraRow : public ChallengeRow {
 public:
     using FriendChallenges = Kestrune::Model::SerializedData::FriendChallenges;
+    using ChallengeRow::SetData;
 
     void SetData(const FriendChallenges& challengeData, const std::string& friendID);
 

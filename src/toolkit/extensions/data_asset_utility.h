@@ -18,7 +18,8 @@ std::vector<T> LoadResourceAssets(const std::string& subFolder) {
     std::vector<T> assets;
     std::string names;
     for (const std::string& name : Host().assets.List(subFolder)) {
-        const auto text = Host().assets.ReadText(subFolder + "/" + name + ".json");
+        std::string path = subFolder;
+        const auto text = Host().assets.ReadText(path.append("/").append(name).append(".json"));
         Result<T> asset = ReadJson<T>(text.value_or(""));
         if (!asset) continue;
         assets.push_back(std::move(*asset));

@@ -180,6 +180,7 @@ void LineSegment::SplitByCircleIntersection(Vec2 center, float radius) {
 
 std::vector<LineSegment> LineSegment::GetSplitSegments() const {
     std::vector<LineSegment> pieces;
+    pieces.reserve(SplitPoints.size() + 1);
     Vec2 from = P1;
     for (const auto& [key, point] : SplitPoints) pieces.emplace_back(std::exchange(from, point), point);
     pieces.emplace_back(from, P2);

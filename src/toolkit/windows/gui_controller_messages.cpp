@@ -9,7 +9,7 @@ WarningMessController* GuiController::CreateMessage(const PopUpTemplate& popUp, 
     // The texts go in before the panel is placed, since they decide its size.
     Ref<WarningMessController> window;
     const auto build = [&] {
-        const Node node = popUp.build().As(window);
+        Node node = popUp.build().As(window);
         window->SetMessage(std::move(caption), std::move(message), static_cast<bool>(yesCallBack),
                            static_cast<bool>(cancelCallBack), static_cast<bool>(noCallBack));
         return node;
