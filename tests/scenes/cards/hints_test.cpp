@@ -58,6 +58,13 @@ const HintCase kHintCases[] = {
             4, {"KS", "KH", "KC", "KD"}),
      {"6D>5", "AS>0", "AS>1", "AS>2", "AS>3"},
      {"6H>5"}},
+    // With one empty cell and no empty pile two cards move at once, so the nine's run stays; only top cards go to
+    // the cell.
+    {"FreecellLimits",
+     Filled({.variant = Variant::Freecell, .piles = {{4, "9H 8S 7H"}, {5, "10C"}, {7, "* AS"}}, .cells = 1}, 6,
+            {"KS", "KH", "KC", "KD", "JS"}),
+     {"AS>0", "AS>1", "AS>2", "AS>3"},
+     {"7H>12", "10C>12", "AS>12", "KS>12", "KH>12", "KC>12", "KD>12", "JS>12"}},
 };
 
 class Hints : public ::testing::TestWithParam<HintCase> {};
