@@ -1,12 +1,10 @@
 #include "app/windowed_game.h"
 
-#include "app/game.h"
 #include "platform/system_clock.h"
-#include "platform/window/frame_loop.h"
 
 namespace Solitaire::App {
 
-std::optional<Failure> PlayInWindow(const GameSetup& setup) {
+std::optional<Failure> PlayInWindow(const GameSetup& setup, const WindowPlay& play) {
     using namespace Platform;
 
     auto assets = FileAssets::OfThisProgram();
@@ -25,7 +23,12 @@ std::optional<Failure> PlayInWindow(const GameSetup& setup) {
     FrameLoop loop({game.GetEngine(), window, renderer, audio, game.Http(), device});
     loop.Frame();
     window.SetIcon(*assets);
-    loop.Run();
+    if (play) {
+        WindowedGame playing{game, loop, renderer};
+        play(playing);
+    } else {
+        loop.Run();
+    }
 
     window.Hide();
     audio.SetPaused(true);

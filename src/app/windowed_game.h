@@ -1,13 +1,24 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
-#include "app/game_setup.h"
-#include "engine/result.h"
+#include "app/game.h"
+#include "platform/window/frame_loop.h"
 
 namespace Solitaire::App {
 
-/// Plays the game in its window until the player leaves; or returns why it cannot start.
-std::optional<Failure> PlayInWindow(const GameSetup& setup);
+/// The game in its window, while it is played.
+struct WindowedGame {
+    Game& game;
+    Platform::FrameLoop& loop;
+    Platform::CanvasRenderer& renderer;
+};
+
+/// Plays the game in its window, from its first frame on; by default until the player leaves.
+using WindowPlay = std::function<void(WindowedGame&)>;
+
+/// Returns why the game cannot start, if it cannot.
+std::optional<Failure> PlayInWindow(const GameSetup& setup, const WindowPlay& play = {});
 
 }  // namespace Solitaire::App

@@ -28,6 +28,7 @@ public:
     void ForgetTextures();
 
     std::size_t TextureBytes() const { return _stamps.Bytes(); }
+    long PicturesDecodedWhileDrawing() const { return _stamps.DecodedWhileDrawing(); }
 
 private:
     void Repaint(const PixelRect& area, const DrawList& frame);

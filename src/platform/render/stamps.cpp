@@ -34,7 +34,9 @@ void Stamps::Announce(const PictureShape& picture, Vec2 size) {
 bool Stamps::PrepareNext() {
     if (_prepared == _announced.size()) return false;
     const auto& [picture, size] = _announced[_prepared++];
+    _preparing = true;
     Of(picture, size);
+    _preparing = false;
     _pictures.Pin(KeyOf(picture, size));
     // Until all are pinned, trimming could drop one of the last scene's that this one is about to ask for.
     if (_prepared == _announced.size()) Trim();
@@ -50,6 +52,7 @@ void Stamps::Trim() {
 
 const Stamp& Stamps::Of(const PictureShape& picture, Vec2 size) {
     return _pictures.Get(KeyOf(picture, size), [&] {
+        if (!_preparing) ++_decodedWhileDrawing;
         const auto decoded = Bitmap::Load(_assets.Locate(picture.sprite.Path(), ".png"));
         if (!decoded) {
             Log::Error("The picture {} cannot be shown: {}", picture.sprite.Path(), decoded.Error());

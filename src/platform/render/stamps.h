@@ -32,6 +32,8 @@ public:
     const Stamp& Corners(int radius, int border);
 
     std::size_t Bytes() const { return _pictures.Bytes() + _drawings.Bytes(); }
+    /// Pictures that a frame had to wait for, since they had not been prepared.
+    long DecodedWhileDrawing() const { return _decodedWhileDrawing; }
 
 private:
     struct Announced {
@@ -50,6 +52,8 @@ private:
     StampCache _pictures, _drawings;
     std::vector<Announced> _announced;
     std::size_t _prepared = 0;
+    bool _preparing = false;
+    long _decodedWhileDrawing = 0;
 };
 
 }  // namespace Solitaire::Platform

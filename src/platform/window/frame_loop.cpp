@@ -30,7 +30,10 @@ void FrameLoop::Frame() {
     const auto now = Time::now();
     const std::chrono::duration<float> elapsed = now - std::exchange(_lastStep, now);
     _game.engine.Step(std::min(elapsed.count(), kLongestStep));
-    if (_game.engine.Draw()) _lastStir = now;
+    if (_game.engine.Draw()) {
+        _lastStir = now;
+        ++_framesDrawn;
+    }
     if (!_game.renderer.IsIntact()) _game.renderer.Present(_game.engine.Shown());
     if (_game.device.BackKeyLeavesApplication() && _game.engine.GetInput().WentDownThisFrame(Key::Back)) {
         _game.engine.Quit();
@@ -39,8 +42,8 @@ void FrameLoop::Frame() {
     _game.http.Advance();
 }
 
-void FrameLoop::Run() {
-    for (HandleEvents(); !_game.engine.QuitRequested(); HandleEvents()) {
+void FrameLoop::RunUntil(Time::time_point end) {
+    for (HandleEvents(); !_game.engine.QuitRequested() && Time::now() < end; HandleEvents()) {
         if (_game.engine.IsPaused()) {
             AwaitReturn();
         } else {

@@ -28,7 +28,11 @@ public:
     /// Runs one frame at once, without waiting for the time of the next.
     void Frame();
     /// Returns when the window is closed, SIGTERM or SIGINT arrives, or the game quits.
-    void Run();
+    void Run() { RunUntil(Time::time_point::max()); }
+    /// As `Run`, but returns at that time at the latest.
+    void RunUntil(std::chrono::steady_clock::time_point end);
+
+    long FramesDrawn() const { return _framesDrawn; }
 
 private:
     using Time = std::chrono::steady_clock;
@@ -47,6 +51,7 @@ private:
     Time::time_point _nextFrame = _lastStep;
     Time::time_point _lastStir = _lastStep;
     bool _heapIsUntidy = false;
+    long _framesDrawn = 0;
 };
 
 }  // namespace Solitaire::Platform

@@ -1,0 +1,181 @@
+// The real game in its real window, played by a script: what it holds in memory in the lobby and on a Spider table,
+// over many trips between them; how often a still lobby and a resting table draw; how long a frame takes while a run
+// of cards is dragged; and how many pictures a frame had to wait for. Prints "name value" lines.
+//
+//     solitaire-window-bench [TRIPS]
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/config.h"
+#include "app/windowed_game.h"
+#include "cardgame/card_logic.h"
+#include "cardgame/game_manager.h"
+#include "cardgame/hint_manager.h"
+#include "drive/table.h"
+#include "engine/engine.h"
+#include "engine/host/settings_store.h"
+
+namespace {
+
+using namespace Solitaire;
+using namespace Kestrune::Controller;
+using Time = std::chrono::steady_clock;
+
+constexpr int kLobby = 1, kSpider = 4;
+constexpr int kDragFrames = 240;
+constexpr auto kFrame = std::chrono::microseconds(1'000'000 / 60);
+
+void Print(const char* name, double value) {
+    std::printf("%s %.4g\n", name, value);
+    std::fflush(stdout);
+}
+
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+/// The real loop, with its rhythm and its spare time, for so long.
+void Play(App::WindowedGame& game, double seconds) {
+    game.loop.RunUntil(Time::now() +
+                       std::chrono::duration_cast<Time::duration>(std::chrono::duration<double>(seconds)));
+}
+
+/// Frames drawn in so many seconds of nothing happening.
+long FramesWhileStill(App::WindowedGame& game, double seconds) {
+    const long before = game.loop.FramesDrawn();
+    Play(game, seconds);
+    return game.loop.FramesDrawn() - before;
+}
+
+void Enter(App::WindowedGame& game, int scene, double seconds) {
+    Engine::Current().Scenes().Load(scene);
+    Play(game, seconds);
+}
+
+CardLogic& Table() {
+    return *GameManager::Instance()->_cardLogic;
+}
+
+/// Plays a card onto one a rank higher and returns the point at which to grip the run of two; deals a row while
+/// there is no such move.
+std::optional<Vec2> MakeRun(App::WindowedGame& game) {
+    for (int deal = 0; deal < 5; ++deal) {
+        for (const HintElement& move : Table().HintManagerComponent->Hints) {
+            const Deck* target = move.DestinationDeck.Get();
+            if (!target || !target->IsTableau() || !target->HasCards()) continue;
+            move.HintCard->SetPosition(move.ToPosition);
+            Table().OnDragEnd(*move.HintCard);
+            Play(game, 1);
+            const auto& piles = Table().AllDeckArray;
+            const auto pile = std::ranges::find_if(piles, [&](const auto& each) { return each.Get() == target; });
+            const auto view = Drive::ReadTable();
+            if (pile == piles.end() || !view) return std::nullopt;
+            const auto& cards = view->piles[pile - piles.begin()].cards;
+            if (cards.size() < 2 || !cards[cards.size() - 2].up) return std::nullopt;
+            return Vec2(cards[cards.size() - 2].x, cards[cards.size() - 2].y);
+        }
+        Table().OnClickPack();
+        Play(game, 1);
+    }
+    return std::nullopt;
+}
+
+/// Drags the run around the table, a frame at a time at 60 Hz, and gives back the time of each frame in ms.
+std::vector<double> DragFrames(App::WindowedGame& game, Vec2 grip) {
+    Input& input = Engine::Current().GetInput();
+    input.PointerDown(grip);
+    game.loop.Frame();
+    const long drawnBefore = game.loop.FramesDrawn();
+    std::vector<double> frames;
+    for (int frame = 0; frame < kDragFrames; ++frame) {
+        const float turn = 6.2832f * static_cast<float>(frame) / 120;
+        input.PointerMove(grip + Vec2(600 * std::sin(turn), -500 * (1 - std::cos(turn))));
+        const auto begun = Time::now();
+        game.loop.Frame();
+        frames.push_back(std::chrono::duration<double, std::milli>(Time::now() - begun).count());
+        std::this_thread::sleep_until(begun + kFrame);
+    }
+    Print("drag_frames_drawn", static_cast<double>(game.loop.FramesDrawn() - drawnBefore));
+    input.PointerUp(grip);
+    Play(game, 1);
+    return frames;
+}
+
+void Measure(App::WindowedGame& game, int trips) {
+    Host().settings.SetInt("FirstPlay", 1);
+    Play(game, 6);
+    if (Engine::Current().Scenes().ActiveIndex() != kLobby) {
+        std::fprintf(stderr, "The game did not reach the lobby\n");
+        return;
+    }
+    Print("lobby_still_frames", static_cast<double>(FramesWhileStill(game, 5)));
+    Print("lobby_rss_mb", ResidentMegabytes());
+
+    Enter(game, kSpider, 4);
+    Print("spider_rss_mb", ResidentMegabytes());
+
+    // The first move starts the clock.
+    const long decodedBefore = game.renderer.PicturesDecodedWhileDrawing();
+    const auto grip = MakeRun(game);
+    if (!grip) {
+        std::fprintf(stderr, "No run of cards to drag\n");
+        return;
+    }
+    const int clockBefore = GameManager::Instance()->TimeCount();
+    Print("table_rest_frames", static_cast<double>(FramesWhileStill(game, 5)));
+    // The clock counts down.
+    Print("table_clock_changes", std::abs(GameManager::Instance()->TimeCount() - clockBefore));
+
+    std::vector<double> frames = DragFrames(game, *grip);
+    std::ranges::sort(frames);
+    double sum = 0;
+    for (const double frame : frames) sum += frame;
+    Print("drag_frame_ms", sum / static_cast<double>(frames.size()));
+    Print("drag_frame_median_ms", frames[frames.size() / 2]);
+    Print("drag_frame_worst_ms", frames.back());
+    Print("play_pictures_decoded_in_frames",
+          static_cast<double>(game.renderer.PicturesDecodedWhileDrawing() - decodedBefore));
+
+    Enter(game, kLobby, 4);
+    Print("lobby_rss_before_trips_mb", ResidentMegabytes());
+    for (int trip = 0; trip < trips; ++trip) {
+        Enter(game, kSpider, 0.4);
+        Enter(game, kLobby, 0.4);
+    }
+    Play(game, 4);
+    Print("trips", trips);
+    Print("lobby_rss_after_trips_mb", ResidentMegabytes());
+    Enter(game, kSpider, 4);
+    Print("spider_rss_after_trips_mb", ResidentMegabytes());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int trips = argc > 1 ? std::stoi(argv[1]) : 100;
+    auto config = App::LoadConfig();
+    if (!config) {
+        std::fprintf(stderr, "%s\n", config.Error().c_str());
+        return 2;
+    }
+    const auto data = std::filesystem::temp_directory_path() / ("solitaire-window-bench-" + std::to_string(getpid()));
+    const auto failure =
+        App::PlayInWindow({*config, data, /*seed=*/1}, [&](App::WindowedGame& game) { Measure(game, trips); });
+    std::filesystem::remove_all(data);
+    if (failure) std::fprintf(stderr, "%s\n", failure->message.c_str());
+    return failure ? 1 : 0;
+}
