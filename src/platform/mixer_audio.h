@@ -11,8 +11,8 @@
 
 namespace Solitaire::Platform {
 
-/// Sound through SDL_mixer. The device is not opened until something is to be heard, and then in the background, so
-/// that no frame waits for it. Without a device the game plays silently.
+/// Sound through SDL_mixer. The device, and the library with it, are not opened until something is to be heard, and
+/// then in the background, so that no frame waits for them. Without either the game plays silently.
 class MixerAudio final : public AudioDevice {
 public:
     explicit MixerAudio(FileAssets assets);
