@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "cardgame/audio_controller.h"
+#include "engine/game_time.h"
+#include "engine/ui/image.h"
 #include "scenes/boot/service_objects.h"
 #include "scenes/widgets/pop_up.h"
 #include "scenes/widgets/windows.h"
@@ -23,6 +25,25 @@ using SceneLoad::SceneLoader;
 constexpr int kLobbyScene = 1;
 constexpr int kDeveloperHubScene = 6;
 constexpr int kFoundationNotes = 8;
+constexpr float kPictureFadeSeconds = 0.3f;
+
+/// Brings a picture in over a moment, so that the first frame, which shows no trace of it, need not wait for it to be
+/// decoded, and the loop decodes it in the spare time after.
+class FadeIn : public Component {
+public:
+    void OnEnabled() override { StartRoutine(Appear()); }
+
+private:
+    Routine Appear() {
+        Image& image = *Object().Get<Image>();
+        const Color full = image.GetColor();
+        for (float shown = 0; shown < kPictureFadeSeconds; shown += GameTime::Delta()) {
+            image.SetColor(full.WithAlpha(full.a * shown / kPictureFadeSeconds));
+            co_await NextFrame();
+        }
+        image.SetColor(full);
+    }
+};
 
 /// The same on the title page and on the loading pop-up, so that one fades into the other without a jump.
 Node TitlePage(const Node& foot) {
@@ -30,9 +51,10 @@ Node TitlePage(const Node& foot) {
     return Layer({
         Node()
             .With<Image>(Sprite("Sprites/Ui/glow"), kAction.WithAlpha(0.22f))
+            .With<FadeIn>()
             .Size(2160, 2160)
             .At(Anchor::Center, kLogo),
-        Picture(Sprite("Sprites/Ui/logo"), 720, 720).At(Anchor::Center, kLogo),
+        Picture(Sprite("Sprites/Ui/logo"), 720, 720).With<FadeIn>().At(Anchor::Center, kLogo),
         Label("Solitaire", kNumber.Centered()).Size(1800, 280).At(Anchor::Center, {0, -80}),
         Label("KLONDIKE · SPIDER · FREECELL", kOverline.Centered()).Size(1800, 100).At(Anchor::Center, {0, -290}),
         foot.At(Anchor::Center, {0, -1040}),
