@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -63,7 +65,9 @@ bool Read(JsonView json, T& value, std::string& where) {
         const auto number = json.AsInteger();
         return number && std::in_range<T>(*number) && Assign(value, number);
     } else if constexpr (std::is_floating_point_v<T>) {
-        return Assign(value, json.AsNumber());
+        // Beyond the largest float a number would become infinite, which is written back as null.
+        const auto number = json.AsNumber();
+        return number && std::abs(*number) <= std::numeric_limits<T>::max() && Assign(value, number);
     } else if constexpr (std::is_same_v<T, std::string>) {
         return Assign(value, json.AsString());
     } else if constexpr (kIsA<T, std::optional>) {

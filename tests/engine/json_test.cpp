@@ -42,6 +42,8 @@ TEST(Json, BadInputIsAnErrorValue) {
         EXPECT_FALSE(ReadJson<Outer>(text)) << text.substr(0, 40);
     }
     EXPECT_NE(ReadJson<Outer>(R"({"list":[{"name":1}]})").Error().find("list.name"), std::string::npos);
+    EXPECT_FALSE(ReadJson<float>("-1e300")) << "a float would be infinite";
+    EXPECT_TRUE(ReadJson<float>("-3e38"));
 }
 
 }  // namespace
