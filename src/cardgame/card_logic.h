@@ -9,6 +9,7 @@
 
 #include "cardgame/audio_controller.h"
 #include "cardgame/deck.h"
+#include "engine/result.h"
 #include "engine/sprite.h"
 
 class HandOrientationElement;
@@ -66,6 +67,8 @@ public:
     void RestoreInitialState();
     void InitSpecificCardNums(std::vector<int> numsArray) { CardNumberArray = std::move(numsArray); }
     static std::vector<std::string> GetChunks(std::string_view value, int chunkSize);
+    /// The card number of each slot, from the last `cards` codes of a deal string, whose last code is slot 0.
+    static Result<std::vector<int>> ReadDeal(std::string_view deal, int cards);
 
     /// Whether a card is being dragged or is sliding.
     bool IsCardMoving() const;

@@ -13,21 +13,14 @@ namespace Kestrune::Controller {
 
 bool CardLogic::Shuffle() {
     GenerateCardsFromString();
-    if (std::ssize(stringChunks) < CardNums()) {
-        Log::Error("The deal has {} of {} cards", stringChunks.size(), CardNums());
+    const auto* player = GameScripts::MatchPlayer::Instance();
+    Result<std::vector<int>> numbers = ReadDeal(player ? std::string_view(player->GetPlayID()) : "", CardNums());
+    if (!numbers) {
+        Log::Error("{}", numbers.Error());
         return false;
     }
-    std::vector<int> numbers;
-    for (int slot = 0; slot < CardNums(); ++slot) {
-        const auto identity = CardIdentity::FromCode(stringChunks[slot]);
-        if (!identity) {
-            Log::Error("The deal has an unknown card code");
-            return false;
-        }
-        numbers.push_back(identity->Number());
-    }
 
-    CardNumberArray = std::move(numbers);
+    CardNumberArray = std::move(*numbers);
     for (int slot = 0; slot < CardNums(); ++slot) CardsArray[slot]->InitWithString(stringChunks[slot]);
     DealFromPack();
     return true;
@@ -70,6 +63,19 @@ void CardLogic::GenerateCardsFromString() {
     const auto* player = GameScripts::MatchPlayer::Instance();
     stringChunks = GetChunks(player ? std::string_view(player->GetPlayID()) : "", ChunkSize);
     std::ranges::reverse(stringChunks);
+}
+
+Result<std::vector<int>> CardLogic::ReadDeal(std::string_view deal, int cards) {
+    std::vector<std::string> codes = GetChunks(deal, ChunkSize);
+    if (std::ssize(codes) < cards) return Failure{fmt::format("The deal has {} of {} cards", codes.size(), cards)};
+    std::ranges::reverse(codes);
+    std::vector<int> numbers;
+    for (int slot = 0; slot < cards; ++slot) {
+        const auto identity = CardIdentity::FromCode(codes[slot]);
+        if (!identity) return Failure{"The deal has an unknown card code"};
+        numbers.push_back(identity->Number());
+    }
+    return numbers;
 }
 
 std::vector<std::string> CardLogic::GetChunks(std::string_view value, int chunkSize) {

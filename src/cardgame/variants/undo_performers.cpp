@@ -60,8 +60,10 @@ struct Rules<FreecellUndoData> {
     }
 };
 
+}  // namespace
+
 template <class Data>
-Result<Data> Parse(const std::string& text) {
+Result<Data> ParseSavedGame(std::string_view text) {
     Result<Data> game = ReadJson<Data>(text);
     if (!game) return game;
     const auto shape = Rules<Data>::Shape(*game);
@@ -69,8 +71,6 @@ Result<Data> Parse(const std::string& text) {
     if (const auto damage = FindDamage(*game, *shape)) return Failure{std::string(*damage)};
     return game;
 }
-
-}  // namespace
 
 template <class Data>
 void SavingUndoPerformer<Data>::SaveGame(int time, int steps, int score) {
@@ -96,12 +96,15 @@ void SavingUndoPerformer<Data>::LoadGame() {
 template <class Data>
 std::optional<Data> SavingUndoPerformer<Data>::ReadSavedGame() const {
     if (!Host().settings.HasKey(LastGameKey())) return std::nullopt;
-    Result<Data> game = Parse<Data>(Host().settings.GetString(LastGameKey()));
+    Result<Data> game = ParseSavedGame<Data>(Host().settings.GetString(LastGameKey()));
     if (game) return std::move(*game);
     Log::Warning("The saved game {} cannot be continued: {}", LastGameKey(), game.Error());
     return std::nullopt;
 }
 
+template Result<KlondikeUndoData> ParseSavedGame(std::string_view);
+template Result<SpiderUndoData> ParseSavedGame(std::string_view);
+template Result<FreecellUndoData> ParseSavedGame(std::string_view);
 template class SavingUndoPerformer<KlondikeUndoData>;
 template class SavingUndoPerformer<SpiderUndoData>;
 template class SavingUndoPerformer<FreecellUndoData>;

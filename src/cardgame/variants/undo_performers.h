@@ -1,10 +1,15 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "cardgame/undo_performer.h"
 
 namespace Kestrune::Controller {
+
+/// A saved game of the variant whose record is `Data`, refused unless the whole of it fits that variant's table.
+template <class Data>
+Solitaire::Result<Data> ParseSavedGame(std::string_view text);
 
 /// Writes and reads the saved game of one variant, whose record is `Data`.
 template <class Data>
@@ -23,6 +28,9 @@ private:
     Data _statesData;
 };
 
+extern template Solitaire::Result<KlondikeUndoData> ParseSavedGame(std::string_view);
+extern template Solitaire::Result<SpiderUndoData> ParseSavedGame(std::string_view);
+extern template Solitaire::Result<FreecellUndoData> ParseSavedGame(std::string_view);
 extern template class SavingUndoPerformer<KlondikeUndoData>;
 extern template class SavingUndoPerformer<SpiderUndoData>;
 extern template class SavingUndoPerformer<FreecellUndoData>;
