@@ -41,13 +41,6 @@ Node IconButton(std::string name, std::string_view icon, Action action, Color co
     return Tappable(Node().Size(kTouch, kTouch).Child(Icon(icon, color)), std::move(name), std::move(action));
 }
 
-Node IconLabelButton(std::string name, std::string_view icon, std::string label, Action action, Color iconColor) {
-    const Node button = Column({Icon(icon, iconColor), Label(std::move(label), kStrong.Sized(68).Centered())}, 24)
-                            .Justify(Alignment::Center)
-                            .Padding(Insets::Symmetric(12, 20));
-    return Tappable(button, std::move(name), std::move(action));
-}
-
 Node MenuButton(std::string name, std::string_view icon, std::string label, Action action) {
     const Node line = Row({Icon(icon, kMuted), Label(std::move(label)).Grow(), Icon("forward", kMuted, 96)});
     return Tappable(line.Height(kTouch), std::move(name), std::move(action));

@@ -18,9 +18,6 @@ Node SoftButton(std::string name, std::string label, Action action = {});
 /// Words alone.
 Node TextButton(std::string name, std::string label, Action action = {}, Color color = Theme::kAction);
 Node IconButton(std::string name, std::string_view icon, Action action = {}, Color color = Theme::kText);
-/// An icon above a word, on nothing; `Filled` or `Outlined` makes a tile of it.
-Node IconLabelButton(std::string name, std::string_view icon, std::string label, Action action = {},
-                     Color iconColor = Theme::kText);
 /// A line of a menu: an icon, words and an arrow.
 Node MenuButton(std::string name, std::string_view icon, std::string label, Action action = {});
 
