@@ -47,10 +47,6 @@ bool LogIn(TestGame& game, const LocalService::Login& login) {
     return true;
 }
 
-bool LogInAsDemo(TestGame& game) {
-    return LogIn(game, game.Service().DemoLogin());
-}
-
 bool EndMatch(TestGame& game) {
     if (!Reach(game, kMatchScene)) return false;
     if (game.CanTap("tutorial-close")) game.Tap("tutorial-close");

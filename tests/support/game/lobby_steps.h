@@ -19,8 +19,6 @@ bool StartAsNewMember(TestGame& game, const std::string& name, int cents);
 
 /// From home, through the login slide, until the game knows that it is a member.
 bool LogIn(TestGame& game, const LocalService::Login& login);
-/// That member has unseen results, whose slide may come up by itself afterwards.
-bool LogInAsDemo(TestGame& game);
 
 /// Waits for the match table and ends the game there, up to the result window.
 bool EndMatch(TestGame& game);
