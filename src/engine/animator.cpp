@@ -11,7 +11,6 @@ void Animator::Play(const std::string& name, bool backwards) {
     if (state == _states.end()) return;
     Stop();
     _current = &state->second;
-    _currentName = name;
     _backwards = backwards;
     _elapsed = 0;
     _playing = true;

@@ -30,8 +30,6 @@ public:
     void Stop();
 
     bool IsPlaying() const { return _playing; }
-    /// The state that is playing or was played last.
-    const std::string& CurrentState() const { return _currentName; }
     float CurrentStateLength() const { return _current ? _current->duration : 0; }
 
     void OnEnabled() override;
@@ -46,7 +44,6 @@ private:
 
     std::map<std::string, AnimationState> _states;
     const AnimationState* _current = nullptr;
-    std::string _currentName;
     float _elapsed = 0;
     bool _backwards = false;
     bool _playing = false;

@@ -50,7 +50,6 @@ public:
 
     /// From the end of the opening animation to the end of the closing one.
     bool IsVisible() const { return _isVisible; }
-    bool IsClosing() const { return _close; }
     void SetControlActivity(bool active);
     /// Runs as the window begins to open.
     virtual void RefreshWindow() {}
