@@ -24,7 +24,7 @@ class LobbyFooter;
 ///     void AddHistorySlide(Lobby& lobby) {
 ///         const SlideFrame slide = lobby.AddSlide("history", GUI::Tab::GameHistory);
 ///         auto& history = slide.Add<GameHistoryController>();
-///         slide.Slide().WhenOpened(Bind(history, &GameHistoryController::GetFirstData));
+///         slide.Slide().WhenOpened(Bind(history, &GameHistoryController::GetGameHistory));
 ///         slide.SetPage("Game history", Scrolling(Node().As(history.container)));
 ///     }
 class Lobby {

@@ -14,7 +14,7 @@ public:
     /// For the active scene to set; it lapses with its receiver. Setting the argument claims the key, and leaving it
     /// lets the scene be left:
     ///
-    ///     BackButton::Instance()->onBackKey = Bind(game, [game](bool& claimed) { claimed = game->AskToExit(); });
+    ///     BackButton::Instance()->onBackKey = Bind(game, [game](bool& claimed) { claimed = game->OnBackKey(); });
     Callback<bool&> onBackKey;
     /// Leaves the key to the system, which closes the application.
     bool defaultBehavior = false;
