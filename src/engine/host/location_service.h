@@ -17,6 +17,8 @@ struct LocationFix {
     double timestamp = 0;
 };
 
+/// The device's position. After `Start` it stays `Initializing` until it has a fix, which `LastFix` then gives, or has
+/// failed.
 class LocationService {
 public:
     virtual ~LocationService() = default;

@@ -5,6 +5,7 @@
 
 namespace Solitaire {
 
+/// Raises `onClick` on a tap while it is interactable.
 class Button : public Control {
 public:
     /// Pictures that a component beside the button may put on its image.
