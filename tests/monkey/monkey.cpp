@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include "cardgame/card_logic.h"
+#include "cardgame/game_manager.h"
 #include "drive/screen.h"
 #include "drive/table.h"
 #include "engine/engine.h"
@@ -53,6 +55,8 @@ const std::vector<std::string> kFaultPaths = {
     "shop/items",
     "/down/solitaire_apk.json",
 };
+const std::vector<std::string> kMatchPosts = {"game/score", "game/result", "vqtournament/game/score",
+                                              "vqtournament/game/result"};
 const std::vector<int> kRefusals = {400, 401, 403, 404, 409, 429, 500, 502, 503};
 const std::vector<std::string> kTexts = {
     "a", "Zoë ✓", "x@example.com", "12.50", "' OR 1=1 --", "\xff\xfe", std::string(300, 'w'), "🂡🂱", " ",
@@ -110,18 +114,10 @@ Monkey::Monkey(std::uint64_t seed)
       _random(seed),
       _game(_service, {.config = R"({"match_minutes": 1})", .seed = seed, .start = false}),
       _trace(std::getenv("MONKEY_TRACE")) {
-    switch (seed % 3) {
-        case 0:
-            _game.Start();
-            break;
-        case 1:
-            _service.LinkNextDevice(_service.RegisterMember("Monkey", 10'000).email);
-            _game.Start();
-            break;
-        default:
-            _service.LinkNextDevice(_service.DemoLogin().email);
-            _game.Start();
-    }
+    // A guest, a member with nothing but money, or one with friends, challenges and results waiting.
+    if (seed % 3 == 1) _service.LinkNextDevice(_service.RegisterMember("Monkey", 10'000).email);
+    if (seed % 3 == 2) _service.LinkNextDevice(_service.DemoLogin().email);
+    _game.Start();
     ReachLobby(_game);
 }
 
@@ -136,13 +132,18 @@ bool Monkey::Play(int actions) {
         if (_actions % kHomeEvery == kHomeEvery - 1 && !GoHome()) return false;
     }
     const bool ok = _ok && GoHome() && CheckCharges() && CheckResults();
-    if (_trace) {
-        std::map<std::string, int> served;
-        for (const auto& each : _service.ServedRequests())
-            ++served[fmt::format("{} {}", each.request.path, each.status)];
-        for (const auto& [what, count] : served) Trace(fmt::format("served {} times: {}", count, what));
-    }
+    if (_trace) Summarize();
     return ok;
+}
+
+void Monkey::Summarize() const {
+    std::map<std::string, int> served;
+    for (const auto& each : _service.ServedRequests()) ++served[fmt::format("{} {}", each.request.path, each.status)];
+    for (const auto& [what, count] : served) Trace(fmt::format("served {} times: {}", count, what));
+    const std::string log = _game.Log();
+    for (std::size_t at = log.find(" error: "); at != log.npos; at = log.find(" error: ", at + 1)) {
+        Trace("logged" + log.substr(at, log.find('\n', at) - at));
+    }
 }
 
 void Monkey::Act() {
@@ -197,6 +198,7 @@ void Monkey::ActOnTable() {
     }
     const int roll = Between(0, 9);
     if (withCards.empty() || roll >= 8) return TapControl();
+    if (roll < 3 && PlayAllowedMove()) return;
 
     const int from = AnyOf(withCards);
     const auto& pile = table->piles[from];
@@ -205,7 +207,7 @@ void Monkey::ActOnTable() {
         if (pile.cards[card].up) faceUp.push_back(card);
     }
     _inputs.push_back(_service.RequestCount());
-    if (roll < 3 && !faceUp.empty()) {
+    if (roll < 4 && !faceUp.empty()) {
         const int card = AnyOf(faceUp), to = Between(0, static_cast<int>(table->piles.size()) - 1);
         Trace(fmt::format("move {} {} {}", from, card, to));
         Note(Drive::MoveCard(_game.Driver(), from, card, to));
@@ -216,6 +218,32 @@ void Monkey::ActOnTable() {
     const auto& card = top ? pile.cards.back() : pile.cards[static_cast<std::size_t>(AnyOf(faceUp))];
     Trace(fmt::format("tap the card {} of the {} at {} {}", card.code, pile.kind, card.x, card.y));
     Note(_game.Driver().Tap(Vec2(card.x, card.y)));
+}
+
+bool Monkey::PlayAllowedMove() {
+    const auto& logic = *Kestrune::Controller::GameManager::Instance()->_cardLogic;
+    struct Move {
+        int from, card, to;
+    };
+    std::vector<Move> moves, toFoundations;
+    for (int from = 0; from < std::ssize(logic.AllDeckArray); ++from) {
+        const auto& cards = logic.AllDeckArray[from]->CardsArray;
+        for (int card = 0; card < std::ssize(cards); ++card) {
+            if (!cards[card]->IsFaceUp()) continue;
+            for (int to = 0; to < std::ssize(logic.AllDeckArray); ++to) {
+                const auto& target = *logic.AllDeckArray[to];
+                if (to == from || !logic.AllowsMove(*cards[card], target)) continue;
+                moves.push_back({from, card, to});
+                if (target.IsFoundation()) toFoundations.push_back({from, card, to});
+            }
+        }
+    }
+    if (moves.empty()) return false;
+    const Move& move = AnyOf(!toFoundations.empty() && Chance(0.5) ? toFoundations : moves);
+    _inputs.push_back(_service.RequestCount());
+    Trace(fmt::format("move {} {} {}, as the rules allow", move.from, move.card, move.to));
+    Note(Drive::MoveCard(_game.Driver(), move.from, move.card, move.to));
+    return true;
 }
 
 void Monkey::ChangeService() {
@@ -244,7 +272,8 @@ void Monkey::ChangeService() {
         return _service.AdvanceClock(std::chrono::minutes(Between(1, 20)));
     }
 
-    const std::string path = AnyOf(kFaultPaths);
+    // The posts of a match are few among the lobby's many calls, so they are aimed at while it is on.
+    const std::string path = Scene() == kMatchScene && Chance(0.6) ? AnyOf(kMatchPosts) : AnyOf(kFaultPaths);
     const int times = Chance(0.25) ? TestService::kAlways : Between(1, 6);
     const auto when = Chance(0.5) ? TestService::When::BeforeServing : TestService::When::AfterServing;
     switch (Between(0, 6)) {
@@ -292,7 +321,7 @@ void Monkey::TapControl() {
 
 void Monkey::DoubleTap() {
     const auto controls = Drive::ReachableControls();
-    if (controls.empty()) return WaitAWhile();
+    if (controls.empty() || Engine::Current().IsPaused()) return WaitAWhile();
     const auto& control = AnyOf(controls);
     Trace("double tap " + control.name);
     _inputs.push_back(_service.RequestCount());

@@ -29,6 +29,8 @@ public:
 private:
     void Act();
     void ActOnTable();
+    /// Drags a card where the table's rules let it go, if any can go anywhere; most random drags go nowhere.
+    bool PlayAllowedMove();
     void ChangeService();
     void TapControl();
     void DoubleTap();
@@ -45,6 +47,8 @@ private:
     bool CheckCharges();
     bool CheckResults();
     bool Broken(const std::string& rule);
+    /// What the service answered, and the errors that the game logged.
+    void Summarize() const;
 
     bool Chance(double probability);
     int Between(int low, int high);
