@@ -2,13 +2,16 @@
 
 #include "support/engine/test_engine.h"
 #include "toolkit/components/canvas_set_cam.h"
+#include "toolkit/components/delay_action_component.h"
 #include "toolkit/components/gui_flyer.h"
 #include "toolkit/components/image_aspect_ratio_behavior.h"
+#include "toolkit/components/out_text.h"
 #include "toolkit/components/play_animation_random_time.h"
 #include "toolkit/components/rotate_object.h"
-#include "toolkit/components/small_components.h"
+#include "toolkit/components/scroll_rect_reset.h"
 #include "toolkit/components/sprite_trail.h"
 #include "toolkit/components/three_dots_anim.h"
+#include "toolkit/components/window_slide_in.h"
 #include "toolkit/link_buttons.h"
 #include "toolkit/progress_sliders.h"
 
