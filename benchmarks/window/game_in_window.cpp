@@ -24,11 +24,13 @@
 #include "drive/table.h"
 #include "engine/engine.h"
 #include "engine/host/settings_store.h"
+#include "toolkit/loading/scene_loader.h"
 
 namespace {
 
 using namespace Solitaire;
 using namespace Kestrune::Controller;
+using GameUtils::SceneLoad::SceneLoader;
 using Time = std::chrono::steady_clock;
 
 constexpr int kLobby = 1, kSpider = 4;
@@ -61,8 +63,11 @@ long FramesWhileStill(App::WindowedGame& game, double seconds) {
     return game.loop.FramesDrawn() - before;
 }
 
+/// As a button does: behind the loading window, which leaves once the scene has been built and started.
 void Enter(App::WindowedGame& game, int scene, double seconds) {
-    Engine::Current().Scenes().Load(scene);
+    SceneLoader& loader = *SceneLoader::Instance();
+    loader.LoadScene(scene);
+    for (int wait = 0; wait < 100 && loader.IsLoading(); ++wait) Play(game, 0.05);
     Play(game, seconds);
 }
 
@@ -152,12 +157,17 @@ void Measure(App::WindowedGame& game, int trips) {
 
     Enter(game, kLobby, 4);
     Print("lobby_rss_before_trips_mb", ResidentMegabytes());
+    const long decodedBeforeTrips = game.renderer.PicturesDecodedWhileDrawing();
+    game.loop.TakeLongestFrame();
     for (int trip = 0; trip < trips; ++trip) {
-        Enter(game, kSpider, 0.4);
-        Enter(game, kLobby, 0.4);
+        Enter(game, kSpider, 0.2);
+        Enter(game, kLobby, 0.2);
     }
     Play(game, 4);
     Print("trips", trips);
+    Print("trip_longest_frame_ms", std::chrono::duration<double, std::milli>(game.loop.TakeLongestFrame()).count());
+    Print("trip_pictures_decoded_in_frames",
+          static_cast<double>(game.renderer.PicturesDecodedWhileDrawing() - decodedBeforeTrips));
     Print("lobby_rss_after_trips_mb", ResidentMegabytes());
     Enter(game, kSpider, 4);
     Print("spider_rss_after_trips_mb", ResidentMegabytes());

@@ -40,6 +40,7 @@ void FrameLoop::Frame() {
     }
     _game.audio.Update();
     _game.http.Advance();
+    _longestFrame = std::max(_longestFrame, Time::now() - now);
 }
 
 void FrameLoop::RunUntil(Time::time_point end) {

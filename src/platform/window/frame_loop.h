@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <utility>
 
 #include "engine/engine.h"
 #include "platform/curl_http.h"
@@ -33,6 +34,8 @@ public:
     void RunUntil(std::chrono::steady_clock::time_point end);
 
     long FramesDrawn() const { return _framesDrawn; }
+    /// The longest time that a frame has taken since the last call.
+    std::chrono::steady_clock::duration TakeLongestFrame() { return std::exchange(_longestFrame, {}); }
 
 private:
     using Time = std::chrono::steady_clock;
@@ -52,6 +55,7 @@ private:
     Time::time_point _lastStir = _lastStep;
     bool _heapIsUntidy = false;
     long _framesDrawn = 0;
+    Time::duration _longestFrame{};
 };
 
 }  // namespace Solitaire::Platform
