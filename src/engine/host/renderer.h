@@ -21,6 +21,9 @@ public:
     virtual void Prepare(const PictureShape& picture, Vec2 size) = 0;
     /// Announces a new scene; what was prepared for the last one may be let go.
     virtual void BeginScene() = 0;
+    /// Whether announced pictures are still being made ready between frames, so that a frame showing them now would
+    /// wait for them.
+    virtual bool IsPreparing() const { return false; }
 
     virtual void Present(const DrawList& frame) = 0;
 };

@@ -17,10 +17,15 @@ public:
     /// Only takes note; the work is done by `PrepareNext`.
     void Prepare(const PictureShape& picture, Vec2 size) override { _stamps.Announce(picture, size); }
     void BeginScene() override { _stamps.BeginScene(); }
+    bool IsPreparing() const override { return _preparesBetweenFrames && _stamps.HasUnprepared(); }
     void Present(const DrawList& frame) override;
 
-    /// For the host's spare time between frames; false when every picture is ready.
-    bool PrepareNext() { return _stamps.PrepareNext(); }
+    /// For the host's spare time between frames; false when every picture is ready. A host that calls it once is taken
+    /// to call it between all frames.
+    bool PrepareNext() {
+        _preparesBetweenFrames = true;
+        return _stamps.PrepareNext();
+    }
     /// The canvas has lost its pixels, or changed its size: the next frame is drawn whole.
     void Invalidate() { _intact = false; }
     bool IsIntact() const { return _intact; }
@@ -38,6 +43,7 @@ private:
     Stamps _stamps;
     DrawList _shown;
     bool _intact = false;
+    bool _preparesBetweenFrames = false;
 };
 
 }  // namespace Solitaire::Platform

@@ -21,6 +21,7 @@ public:
     void Announce(const PictureShape& picture, Vec2 size);
     /// Makes one of the announced pictures ready; false when there was none left.
     bool PrepareNext();
+    bool HasUnprepared() const { return _prepared < _announced.size(); }
     /// The stamps handed out last until this is called.
     void Trim();
 

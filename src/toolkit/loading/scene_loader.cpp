@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/game_time.h"
+#include "engine/host/renderer.h"
 #include "toolkit/windows/gui_controller.h"
 
 namespace Solitaire::GameUtils::SceneLoad {
@@ -13,6 +14,7 @@ constexpr int kSteps = 25;
 /// A held load reports no more than this.
 constexpr float kLoaded = 0.9f;
 constexpr float kLongRestSeconds = 5;
+constexpr double kLongestPreparation = 1;
 
 /// A guess at the length of a load, which paces the bar: it grows while the load lags and shrinks once it is ahead.
 class Pace {
@@ -97,9 +99,18 @@ Routine SceneLoader::AsyncLoadBeaty(Load load) {
     co_await Seconds(load.restSeconds);
 
     operation->allowActivation = true;
-    if (loadGroup) loadGroup->CloseWindow();
+    if (loadGroup) StartRoutine(CloseOnceReady(loadGroup));
     load.completion();
     _loading = false;
+}
+
+// The new scene is built at the next frame. While the window still hides it, its pictures are made ready, so that the
+// frames that uncover it need not wait for them.
+Routine SceneLoader::CloseOnceReady(Ref<PopUpsController> window) {
+    co_await NextFrame();
+    const double begun = GameTime::Now();
+    while (Host().renderer.IsPreparing() && GameTime::Now() - begun < kLongestPreparation) co_await NextFrame();
+    if (window) window->CloseWindow();
 }
 
 Ref<PopUpsController> SceneLoader::ShowLoadGroup() {

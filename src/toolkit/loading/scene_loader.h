@@ -45,6 +45,7 @@ private:
 
     void Begin(Load load);
     Routine AsyncLoadBeaty(Load load);
+    Routine CloseOnceReady(Ref<PopUpsController> window);
     Ref<PopUpsController> ShowLoadGroup();
 
     bool _loading = false;
