@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "engine/host/settings_store.h"
 #include "service/log_text.h"
 #include "service/records/match.h"
@@ -80,9 +82,13 @@ void MatchPlayer::AddCoins(int count) {
     SetCoinsCount(static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max())));
 }
 
+std::string AmountText(int cents) {
+    return fmt::format("{:.2f}", cents / 100.0);
+}
+
 std::string MatchPlayer::GetUserCoins() const {
     Log::Info("{}", Coins);
-    return Coins <= 0 ? "0.00" : fmt::format(" {}.{:02}", Coins / 100, Coins % 100);
+    return Coins <= 0 ? "0.00" : " " + AmountText(Coins);
 }
 
 void MatchPlayer::SetFullName(const std::string& fName) {

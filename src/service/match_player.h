@@ -14,6 +14,9 @@ class VelquinConnect;
 
 enum class GameMode { ChallengeFriendPaid, RandomPersonPaid, FreeGame, Tournament, BeatTheScore, None };
 
+/// Cents as units with two decimals, as in "12.34".
+std::string AmountText(int cents);
+
 /// The player's account as last reported, and the match being played. It is kept alive across scenes, and so carries
 /// a match from the lobby to the table and the hand-overs back. Money is in cents.
 class MatchPlayer : public MonoSingletonGeneric<MatchPlayer> {

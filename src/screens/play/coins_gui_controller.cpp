@@ -36,7 +36,7 @@ void CoinsGUIController::CountFrom(int cents) {
 }
 
 void CoinsGUIController::ShowAmount(int cents) {
-    if (balanceAmountText) balanceAmountText->SetText(cents <= 0 ? "$ 0.00" : fmt::format(" {:.2f}", cents / 100.0));
+    if (balanceAmountText) balanceAmountText->SetText(cents <= 0 ? "$ 0.00" : " " + GameScripts::AmountText(cents));
 }
 
 void CoinsGUIController::RefreshBalance() {

@@ -91,7 +91,7 @@ void UserProfileController::LoadFinancialsHandler(int withdrawnMoney, int qorGai
 }
 
 std::string UserProfileController::GetCoinText(int cents) {
-    return fmt::format("{:.2f}", cents / 100.0);
+    return GameScripts::AmountText(cents);
 }
 
 Sprite UserProfileController::GetAvatar(const std::string& avatarName) {
