@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <random>
 
 #include <unistd.h>
 
@@ -12,8 +14,9 @@
 #include "fuzz_target.h"
 
 // The first byte picks the variant whose saved game the rest of the input is. What the check lets through is played
-// on: the offline table offers it, loads it, gives a hint and an undo, and saves it as it leaves. The refusals are the
-// saved_game target's.
+// on: the offline table offers it, loads it, gives hints, undoes, taps the top card of every pile, and saves the game
+// as it leaves. The refusals are the saved_game target's. Under libFuzzer, half the mutations move cards about within a
+// saved game that reads, so that more of them reach the table.
 namespace {
 
 using namespace Solitaire;
@@ -80,6 +83,12 @@ void Play(std::string_view opener, std::string_view text) {
             (void)Game().Tap(control);
             Game().Wait(0.5);
         }
+        // A tap sends a card where it fits, so this tries a move from every pile.
+        for (std::size_t pile = 0; pile < Drive::ReadTable()->piles.size(); ++pile) {
+            const std::vector<Drive::CardView> cards = Drive::ReadTable()->piles[pile].cards;
+            if (!cards.empty()) (void)Game().Tap(Vec2(cards.back().x, cards.back().y));
+            Game().Wait(0.4);
+        }
         Fuzz::Expect(CodesOnTable() == pack, "no card is lost or doubled");
     }
 
@@ -96,7 +105,79 @@ void Play(std::string_view opener, std::string_view text) {
     Fuzz::Expect(saved.empty() || bool(ParseSavedGame<Data>(saved)), "what the table saves, it can load again");
 }
 
+#ifdef SOLITAIRE_FUZZ
+/// Moves cards between the piles of a saved game's table, turns one over, or exchanges two, so that it keeps the whole
+/// pack and most mutations still reach the table; nothing if the text is no such record.
+template <class Data>
+std::optional<std::string> Rearranged(std::string_view text, std::minstd_rand& random) {
+    Result<Data> game = ReadJson<Data>(text);
+    if (!game || game->States.empty() || game->States.back().DecksRecord.empty()) return std::nullopt;
+    std::vector<DeckRecord>& piles = game->States.back().DecksRecord;
+    const auto any = [&random](std::size_t count) { return static_cast<std::size_t>(random() % count); };
+    DeckRecord& from = piles[any(piles.size())];
+    DeckRecord& to = piles[any(piles.size())];
+    if (from.CardsRecord.empty()) return std::nullopt;
+    std::vector<CardRecord>& cards = from.CardsRecord;
+    switch (random() % 3) {
+        case 0: {
+            const auto first =
+                cards.end() - 1 - static_cast<std::ptrdiff_t>(any(std::min<std::size_t>(cards.size(), 4)));
+            std::vector<CardRecord> moved(first, cards.end());
+            cards.erase(first, cards.end());
+            to.CardsRecord.insert(to.CardsRecord.end(), moved.begin(), moved.end());
+            break;
+        }
+        case 1: {
+            CardRecord& card = cards[any(cards.size())];
+            card.CardStatus = 1 - card.CardStatus;
+            card.IsDraggable = !card.IsDraggable;
+            break;
+        }
+        default: {
+            if (to.CardsRecord.empty()) return std::nullopt;
+            CardRecord& one = cards[any(cards.size())];
+            CardRecord& other = to.CardsRecord[any(to.CardsRecord.size())];
+            std::swap(one.CardType, other.CardType);
+            std::swap(one.Number, other.Number);
+            std::swap(one.CardColor, other.CardColor);
+            break;
+        }
+    }
+    return WriteJson(*game);
+}
+#endif
+
 }  // namespace
+
+#ifdef SOLITAIRE_FUZZ
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+// Half the mutations rearrange the table of a saved game that reads, and the others are libFuzzer's own.
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned seed) {
+    std::minstd_rand random(seed);
+    if (size > 1 && random() % 2 == 0) {
+        const std::string_view text = Fuzz::Text(data + 1, size - 1);
+        std::optional<std::string> game;
+        switch (data[0] % 3) {
+            case 0:
+                game = Rearranged<KlondikeUndoData>(text, random);
+                break;
+            case 1:
+                game = Rearranged<SpiderUndoData>(text, random);
+                break;
+            default:
+                game = Rearranged<FreecellUndoData>(text, random);
+                break;
+        }
+        if (game && game->size() < maxSize) {
+            std::ranges::copy(*game, data + 1);
+            return game->size() + 1;
+        }
+    }
+    return LLVMFuzzerMutate(data, size, maxSize);
+}
+#endif
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
