@@ -1,7 +1,7 @@
 #pragma once
 
-#include <memory>
 #include <string>
+#include <utility>
 
 #include "service/endpoint.h"
 #include "service/service_call.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"

@@ -1,6 +1,7 @@
 #include "support/game/test_table.h"
 
-#include <algorithm>
+#include <filesystem>
+#include <utility>
 
 #include "cardgame/card_logic.h"
 #include "cardgame/game_manager.h"
