@@ -112,6 +112,7 @@ bool IsLoading() {
 Monkey::Monkey(std::uint64_t seed)
     : _seed(seed),
       _random(seed),
+      _faultEvery(kFewestActionsPerFault + static_cast<int>(seed % 16)),
       _game(_service, {.config = R"({"match_minutes": 1})", .seed = seed, .start = false}),
       _trace(std::getenv("MONKEY_TRACE")) {
     // A guest, a member with nothing but money, or one with friends, challenges and results waiting.
@@ -156,7 +157,7 @@ void Monkey::Act() {
         Trace("focus on");
         _game.Driver().SetFocused(!(_unfocused = false));
     }
-    if (Chance(1.0 / kFaultEvery)) return ChangeService();
+    if (Chance(1.0 / _faultEvery)) return ChangeService();
 
     const int roll = Between(0, 99);
     const bool onTable = Scene() >= kMatchScene && Drive::ReadTable();
@@ -409,7 +410,10 @@ bool Monkey::GoHome() {
     driver.SetTouches(0);
     for (int step = 0; step < kStepsHome; ++step) {
         Revive();
-        if (Scene() == kLobbyScene && !IsLoading() && _game.Slide() == "home") return true;
+        if (Scene() == kLobbyScene && !IsLoading() && _game.Slide() == "home") {
+            Trace(fmt::format("home after {} steps", step));
+            return true;
+        }
         const auto forward =
             std::ranges::find_if(kForward, [](const std::string& name) { return bool(Drive::FindControl(name)); });
         if (forward != kForward.end()) {

@@ -14,8 +14,9 @@ namespace Solitaire::Testing {
 /// makes the same choices, though replies that race the game's clock may land in other frames.
 class Monkey {
 public:
-    /// A fault on the service, or a change of the game's patience, once in so many actions on average.
-    static constexpr int kFaultEvery = 12;
+    /// A fault on the service, or a change of the game's patience, comes once in so many actions on average, and
+    /// up to 15 more, by seed.
+    static constexpr int kFewestActionsPerFault = 4;
     /// How often the way home is tried, in actions.
     static constexpr int kHomeEvery = 250;
 
@@ -64,6 +65,7 @@ private:
 
     const std::uint64_t _seed;
     std::mt19937_64 _random;
+    const int _faultEvery;
     TestService _service;
     TestGame _game;
     int _actions = 0;
