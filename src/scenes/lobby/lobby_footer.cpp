@@ -1,5 +1,6 @@
 #include "scenes/lobby/lobby_footer.h"
 
+#include "engine/animator.h"
 #include "scenes/lobby/slide_frame.h"
 
 namespace Solitaire::Scenes {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animator.h"
 #include "screens/shell/gui_slider.h"
 #include "toolkit/tweens/ease_anim.h"
 

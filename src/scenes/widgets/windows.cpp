@@ -1,5 +1,6 @@
 #include "scenes/widgets/windows.h"
 
+#include "engine/animator.h"
 #include "toolkit/tweens/ease_anim.h"
 
 namespace Solitaire::Scenes {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/animator.h"
 #include "scenes/widgets/buttons.h"
 
 namespace Solitaire::Scenes {
