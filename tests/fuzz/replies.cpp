@@ -11,6 +11,7 @@
 #include "service/records/shop.h"
 #include "service/records/tasks.h"
 #include "service/service_reply.h"
+#include "toolkit/maintenance_or_update_check.h"
 
 // The first byte picks the record that the rest of the input is read as, as the client reads the service's replies.
 namespace {
@@ -29,10 +30,15 @@ void ReadAs(const GameScripts::ServiceReply& reply) {
     Fuzz::Expect(again && WriteJson(*again) == written, "a record that was read is written and read back unchanged");
 }
 
+/// The version file comes from a server of its own, and is read alike.
+void ReadVersionFile(const GameScripts::ServiceReply& reply) {
+    (void)GameUtils::VersionCompare::AppInfo::CreateFromJson(reply.body);
+}
+
 using Reader = void (*)(const GameScripts::ServiceReply&);
 
 // New records go at the end, so that the corpus keeps its meaning.
-constexpr std::array<Reader, 26> kReaders{
+constexpr std::array<Reader, 27> kReaders{
     ReadAs<GameScripts::ServerMessage>,
     ReadAs<ClientRecords::AuthData>,
     ReadAs<ClientRecords::PlayerData>,
@@ -59,6 +65,7 @@ constexpr std::array<Reader, 26> kReaders{
     ReadAs<GameScripts::VqTournamentState>,
     ReadAs<GUI::BeatTheScore::BeatTheScoreData>,
     ReadAs<GameNotificationsData>,
+    ReadVersionFile,
 };
 
 constexpr std::size_t kLongestLogLine = 1000;
