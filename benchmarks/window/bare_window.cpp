@@ -6,13 +6,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <SDL.h>
-#include <unistd.h>
+
+#include "process_figures.h"
 
 namespace {
 
@@ -21,14 +21,6 @@ constexpr int kWidth = 540, kHeight = 960;
 constexpr int kCardWidth = 72, kCardHeight = 104;
 constexpr int kCards = 52;
 constexpr int kMeasuredFrames = 300;
-
-long ResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
-    }
-    return 0;
-}
 
 /// A card face of its own colour, with a frame, so that every picture differs.
 SDL_Texture* MakeCard(SDL_Renderer* renderer, int index) {
@@ -83,7 +75,7 @@ int main(int argc, char** argv) {
     const auto begun = std::chrono::steady_clock::now();
     for (int frame = 1; frame <= kMeasuredFrames; ++frame) DrawFrame(renderer, cards, frame);
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - begun;
-    std::printf("rss_mb %.1f\n", static_cast<double>(ResidentKilobytes()) / 1024);
+    std::printf("rss_mb %.1f\n", Solitaire::Benchmarks::ResidentMegabytes());
     std::printf("frame_ms %.3f\n", spent.count() / kMeasuredFrames);
     std::fflush(stdout);
 

@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -24,11 +23,13 @@
 #include "drive/table.h"
 #include "engine/engine.h"
 #include "engine/host/settings_store.h"
+#include "process_figures.h"
 #include "toolkit/loading/scene_loader.h"
 
 namespace {
 
 using namespace Solitaire;
+using Benchmarks::ResidentMegabytes;
 using namespace Kestrune::Controller;
 using GameUtils::SceneLoad::SceneLoader;
 using Time = std::chrono::steady_clock;
@@ -40,14 +41,6 @@ constexpr auto kFrame = std::chrono::microseconds(1'000'000 / 60);
 void Print(const char* name, double value) {
     std::printf("%s %.4g\n", name, value);
     std::fflush(stdout);
-}
-
-double ResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
-    }
-    return 0;
 }
 
 /// The real loop, with its rhythm and its spare time, for so long.

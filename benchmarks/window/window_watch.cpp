@@ -18,6 +18,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "process_figures.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -74,14 +76,6 @@ double CpuSeconds(pid_t process) {
     return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-double ResidentMegabytes(pid_t process) {
-    std::ifstream status("/proc/" + std::to_string(process) + "/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
-    }
-    return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -119,7 +113,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         std::printf("first_frame_ms %.1f\n", *firstPicture);
         std::printf("still_cpu_percent %.2f\n", 100 * cpu / still.count());
-        std::printf("still_rss_mb %.1f\n", ResidentMegabytes(program));
+        std::printf("still_rss_mb %.1f\n", Solitaire::Benchmarks::ResidentMegabytes(std::to_string(program)));
     } else {
         std::fprintf(stderr, "%s showed no picture\n", argv[3]);
     }
