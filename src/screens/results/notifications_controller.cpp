@@ -107,14 +107,24 @@ void NotificationsController::SetRematch(const std::string& friendId) {
     if (const auto& hub = MyAccount::MyAccountService::Instance) hub->SetRematch(challenge, true);
 }
 
+// The back key leaves the lobby without leaving the slide.
+void NotificationsController::OnDestroyed() {
+    if (ShowsResults()) MarkUnmarked();
+}
+
 bool NotificationsController::ShowsResults() const {
-    const Ref<GuiSlide>& current = GuiSlider::Instance()->current;
-    return current == _guiSlide || current == singleResultSlide || current == fullResultsSlide;
+    const GuiSlider* slider = GuiSlider::Instance();
+    if (!slider) return false;
+    const Ref<GuiSlide>& current = slider->current;
+    return current && (current == _guiSlide || current == singleResultSlide || current == fullResultsSlide);
 }
 
 // Results that were left unmarked would come up again each time the player got home.
 void NotificationsController::OnSlideLeft() {
-    if (ShowsResults()) return;
+    if (!ShowsResults()) MarkUnmarked();
+}
+
+void NotificationsController::MarkUnmarked() {
     _reveal = {};
     std::vector<GamesData> unmarked;
     for (const GamesData& game : data.game) {

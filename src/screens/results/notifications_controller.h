@@ -28,6 +28,7 @@ class GameResultData;
 class NotificationsController : public MonoSingletonGeneric<NotificationsController> {
 public:
     void OnFirstFrame() override;
+    void OnDestroyed() override;
 
     /// Home calls this whenever it becomes current.
     void GetFirstData();
@@ -58,6 +59,8 @@ public:
 private:
     bool ShowsResults() const;
     void OnSlideLeft();
+    /// Tells the service of the results that the player has not yet been done with, and is done with them.
+    void MarkUnmarked();
     void Forget();
 
     Ref<GuiSlide> _guiSlide;

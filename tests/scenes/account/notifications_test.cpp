@@ -34,6 +34,19 @@ TEST_F(NotificationsTest, UnseenResultsComeUpOnceAndLeaveTheBadgesOnHome) {
     EXPECT_EQ(game.Slide(), "home");
 }
 
+TEST_F(NotificationsTest, LeavingTheLobbyByTheBackKeyMarksThemShownToo) {
+    ASSERT_TRUE(StartAs(game, "Demo"));
+    ASSERT_TRUE(game.WaitForSlide("notifications"));
+    game.Press(Key::Back);
+    ASSERT_TRUE(game.WaitForControl("start"));
+    EXPECT_EQ(Bodies("game/shownall").size(), 1u);
+
+    game.Tap("start");
+    ASSERT_TRUE(ReachLobby(game));
+    game.Wait(1);
+    EXPECT_EQ(game.Slide(), "home");
+}
+
 TEST_F(NotificationsTest, EachResultHasItsOwnBannerAndPrize) {
     ReportThreeResults();
     StartAsMember();
