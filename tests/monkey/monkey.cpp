@@ -16,6 +16,7 @@
 #include "engine/engine.h"
 #include "service/match_post_queue.h"
 #include "support/game/lobby_steps.h"
+#include "support/service/easy_deal.h"
 #include "toolkit/loading/scene_loader.h"
 
 namespace Solitaire::Testing {
@@ -199,7 +200,7 @@ void Monkey::ActOnTable() {
     }
     const int roll = Between(0, 9);
     if (withCards.empty() || roll >= 8) return TapControl();
-    if (roll < 3 && PlayAllowedMove()) return;
+    if (roll < 4 && PlayAllowedMove()) return;
 
     const int from = AnyOf(withCards);
     const auto& pile = table->piles[from];
@@ -208,7 +209,7 @@ void Monkey::ActOnTable() {
         if (pile.cards[card].up) faceUp.push_back(card);
     }
     _inputs.push_back(_service.RequestCount());
-    if (roll < 4 && !faceUp.empty()) {
+    if (roll < 5 && !faceUp.empty()) {
         const int card = AnyOf(faceUp), to = Between(0, static_cast<int>(table->piles.size()) - 1);
         Trace(fmt::format("move {} {} {}", from, card, to));
         Note(Drive::MoveCard(_game.Driver(), from, card, to));
@@ -239,7 +240,14 @@ bool Monkey::PlayAllowedMove() {
             }
         }
     }
-    if (moves.empty()) return false;
+    if (moves.empty()) {
+        // Stuck, as a player would be, who then draws.
+        if (!logic.PackDeck) return false;
+        _inputs.push_back(_service.RequestCount());
+        Trace("tap the stock");
+        Note(_game.Driver().Tap(logic.PackDeck->Position()));
+        return true;
+    }
     const Move& move = AnyOf(!toFoundations.empty() && Chance(0.5) ? toFoundations : moves);
     _inputs.push_back(_service.RequestCount());
     Trace(fmt::format("move {} {} {}, as the rules allow", move.from, move.card, move.to));
@@ -271,6 +279,11 @@ void Monkey::ChangeService() {
     if (roll < 39) {
         Trace("advance the service's clock");
         return _service.AdvanceClock(std::chrono::minutes(Between(1, 20)));
+    }
+    if (roll < 45) {
+        // A match that can be won, so that a win may meet the clock, the exit button and the service's faults.
+        Trace("deal the easy deal next");
+        return _service.PrepareDeal(kEasyDeal);
     }
 
     // The posts of a match are few among the lobby's many calls, so they are aimed at while it is on.
