@@ -46,6 +46,25 @@ TEST_F(LoadingTest, TheBarFillsInStepsAndRestsBeforeTheSceneChanges) {
     EXPECT_TRUE(gui.Object().Children().empty());
 }
 
+TEST_F(LoadingTest, TheWindowHidesTheNewSceneWhileItsPicturesAreMadeReadyButForASecondAtMost) {
+    renderer.preparing = true;
+    loader.LoadScene(2);
+    Wait(2);
+    EXPECT_EQ(Scene(), 2);
+    EXPECT_FALSE(gui.Object().Children().empty());
+    renderer.preparing = false;
+    Wait(0.5f);
+    EXPECT_TRUE(gui.Object().Children().empty());
+
+    renderer.preparing = true;
+    loader.LoadScene(1);
+    Wait(2.4f);
+    EXPECT_EQ(Scene(), 1);
+    EXPECT_FALSE(gui.Object().Children().empty());
+    Wait(1.6f);
+    EXPECT_TRUE(gui.Object().Children().empty());
+}
+
 TEST_F(LoadingTest, ALoadIgnoresWhatIsAskedWhileItRuns) {
     std::string heard;
     loader.CompleteCallBack.Subscribe(Unowned([&] { heard += "early "; }));

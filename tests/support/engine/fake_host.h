@@ -121,10 +121,12 @@ struct FakeRenderer : Renderer {
     Vec2 PixelSize() const override { return pixelSize; }
     void Prepare(const PictureShape& /*picture*/, Vec2 /*size*/) override {}
     void BeginScene() override {}
+    bool IsPreparing() const override { return preparing; }
     void Present(const DrawList& /*frame*/) override { ++framesDrawn; }
 
     Vec2 pixelSize{540, 960};
     int framesDrawn = 0;
+    bool preparing = false;
 };
 
 struct MemorySettings : SettingsStore {
