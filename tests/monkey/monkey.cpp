@@ -22,8 +22,6 @@
 namespace Solitaire::Testing {
 namespace {
 
-using namespace std::chrono_literals;
-
 constexpr int kSpiderScene = 4;
 constexpr int kLastTableScene = 5;
 /// Back keys and taps that may be needed from the deepest window to home, each followed by a second of waiting.
