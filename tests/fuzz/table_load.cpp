@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include "app/config.h"
+#include "cardgame/card_logic.h"
+#include "cardgame/game_manager.h"
 #include "cardgame/variants/undo_performers.h"
 #include "drive/driver.h"
 #include "drive/table.h"
@@ -79,6 +81,8 @@ void Play(std::string_view opener, std::string_view text) {
     if (TapWhenReachable("continue-yes")) {
         Game().Wait(1);
         Fuzz::Expect(CodesOnTable() == pack, "the saved game's cards are on the table");
+        const Result<Drive::TableView> loaded = Drive::ReadTable();
+        Fuzz::Expect(loaded->score == game->Score && loaded->steps == game->Steps, "the saved counters are shown");
         for (const std::string_view control : {"hint", "undo", "hint"}) {
             (void)Game().Tap(control);
             Game().Wait(0.5);
@@ -90,6 +94,9 @@ void Play(std::string_view opener, std::string_view text) {
             Game().Wait(0.4);
         }
         Fuzz::Expect(CodesOnTable() == pack, "no card is lost or doubled");
+        const auto atRest = [] { return !GameManager::Instance()->_cardLogic->IsBusy(); };
+        for (int frame = 0; frame < 10 * Drive::Driver::kFrameRate && !atRest(); ++frame) Game().Wait(kFrame);
+        Fuzz::Expect(atRest(), "the table comes to rest");
     }
 
     // The back key closes a window, and on the bare table saves the game and leaves for the title.
