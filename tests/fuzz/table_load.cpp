@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -32,11 +33,22 @@ int Scene() {
     return Engine::Current().Scenes().ActiveIndex();
 }
 
-/// The whole game, offline, in a data folder of its own. It lasts as long as the process.
+const std::filesystem::path& DataFolder() {
+    static const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("solitaire-fuzz-" + std::to_string(getpid()));
+    return folder;
+}
+
+/// The whole game, offline, in a data folder of its own that goes when the process ends. It lasts as long as the
+/// process.
 Drive::Driver& Game() {
     static Drive::Driver* const game = [] {
-        const auto folder = std::filesystem::temp_directory_path() / ("solitaire-fuzz-" + std::to_string(getpid()));
-        auto started = Drive::Driver::Start({*App::LoadConfig(), folder, 1});
+        auto started = Drive::Driver::Start({*App::LoadConfig(), DataFolder(), 1});
+        // Registered after the folder's name exists, so that it runs before the name is destroyed.
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(DataFolder(), ignored);
+        });
         Fuzz::Expect(bool(started), "the game starts");
         (*started)->Wait(3);
         Fuzz::Expect(Scene() == kLobby, "the game starts at home");
