@@ -26,7 +26,7 @@ constexpr int kSpiderScene = 4;
 constexpr int kLastTableScene = 5;
 /// Back keys and taps that may be needed from the deepest window to home, each followed by a second of waiting.
 constexpr int kStepsHome = 60;
-constexpr std::chrono::milliseconds kPatience = GameOptions().patience;
+const std::chrono::milliseconds kPatience = GameOptions().patience;
 
 /// The paths of the service that a fault may strike; the first stands for all.
 const std::vector<std::string> kFaultPaths = {

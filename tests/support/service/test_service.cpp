@@ -53,7 +53,7 @@ TestService::TestService() : Server({.dataDir = Folder(), .throwaway = true}) {
     SetHook([this](const Request& request, const auto& serve) {
         const auto [fault, arrival] = Record(request);
         const std::function<Reply()> served = [&, arrival = arrival] { return Serve(request, arrival, serve); };
-        const Reply reply = fault ? fault(request, served) : served();
+        Reply reply = fault ? fault(request, served) : served();
         const std::lock_guard lock(_mutex);
         ++_answered;
         _changed.notify_all();
