@@ -113,12 +113,13 @@ std::vector<double> DragFrames(App::WindowedGame& game, Vec2 grip) {
     return frames;
 }
 
-void Measure(App::WindowedGame& game, int trips) {
+/// False if the game did not get as far as the figures.
+bool Measure(App::WindowedGame& game, int trips) {
     Host().settings.SetInt("FirstPlay", 1);
     Play(game, 6);
     if (Engine::Current().Scenes().ActiveIndex() != kLobby) {
         std::fprintf(stderr, "The game did not reach the lobby\n");
-        return;
+        return false;
     }
     Print("lobby_still_frames", static_cast<double>(FramesWhileStill(game, 5)));
     Print("lobby_rss_mb", ResidentMegabytes());
@@ -131,7 +132,7 @@ void Measure(App::WindowedGame& game, int trips) {
     const auto grip = MakeRun(game);
     if (!grip) {
         std::fprintf(stderr, "No run of cards to drag\n");
-        return;
+        return false;
     }
     const int clockBefore = GameManager::Instance()->TimeCount();
     Print("table_rest_frames", static_cast<double>(FramesWhileStill(game, 5)));
@@ -164,6 +165,7 @@ void Measure(App::WindowedGame& game, int trips) {
     Print("lobby_rss_after_trips_mb", ResidentMegabytes());
     Enter(game, kSpider, 4);
     Print("spider_rss_after_trips_mb", ResidentMegabytes());
+    return true;
 }
 
 }  // namespace
@@ -176,9 +178,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto data = std::filesystem::temp_directory_path() / ("solitaire-window-bench-" + std::to_string(getpid()));
-    const auto failure =
-        App::PlayInWindow({*config, data, /*seed=*/1}, [&](App::WindowedGame& game) { Measure(game, trips); });
+    bool measured = false;
+    const auto failure = App::PlayInWindow({*config, data, /*seed=*/1},
+                                           [&](App::WindowedGame& game) { measured = Measure(game, trips); });
     std::filesystem::remove_all(data);
     if (failure) std::fprintf(stderr, "%s\n", failure->message.c_str());
-    return failure ? 1 : 0;
+    return measured ? 0 : 1;
 }
