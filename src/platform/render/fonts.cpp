@@ -24,6 +24,8 @@ constexpr float kDpiPerPixel = 72.f / kPoints;
 /// heights stay fitted to the grid.
 constexpr int kOversampling = 4;
 constexpr int kMaxLinePixels = 8000;
+/// Lines measured and kept for each weight, before the lot is forgotten.
+constexpr std::size_t kKeptWidths = 4096;
 
 int WidthOf(TTF_Font* face, std::string_view text) {
     int width = 0;
@@ -54,7 +56,13 @@ Fonts::~Fonts() {
 float Fonts::Measure(std::string_view line, const Font& font) {
     TTF_Font* face = line.empty() ? nullptr : Sized(font.weight, Vec2(kMeasuringEm));
     if (!face) return 0;
-    float width = WidthOf(face, line) * font.size / kMeasuringEm;
+    auto& widths = _faces[static_cast<int>(font.weight)].widths;
+    auto known = widths.find(std::string(line));
+    if (known == widths.end()) {
+        if (widths.size() >= kKeptWidths) widths.clear();
+        known = widths.emplace(line, WidthOf(face, line)).first;
+    }
+    float width = known->second * font.size / kMeasuringEm;
     for (std::size_t i = 0; font.tracking != 0 && i < line.size(); i = Utf8::Next(line, i)) width += font.tracking;
     return width;
 }

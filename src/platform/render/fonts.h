@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include <SDL_ttf.h>
 
@@ -35,6 +37,9 @@ private:
         Owned<TTF_Font, TTF_CloseFont> font;
         bool tried = false;
         Vec2 em{0};
+        /// Shaping a line costs far more than looking it up, and a list that scrolls lays out the same few texts again
+        /// and again. Widths at the measuring size, by line.
+        std::unordered_map<std::string, int> widths;
     };
 
     /// With the em's width and height in pixels; null if the file is unusable.
