@@ -67,8 +67,10 @@ public:
     void RestoreInitialState();
     void InitSpecificCardNums(std::vector<int> numsArray) { CardNumberArray = std::move(numsArray); }
     static std::vector<std::string> GetChunks(std::string_view value, int chunkSize);
-    /// The card number of each slot, from the last `cards` codes of a deal string, whose last code is slot 0.
-    static Result<std::vector<int>> ReadDeal(std::string_view deal, int cards);
+    /// The codes of a deal string, last first: slot 0 is dealt from its last code.
+    static std::vector<std::string> DealCodes(std::string_view deal);
+    /// The card number of each of the first `cards` slots of those codes.
+    static Result<std::vector<int>> ReadDeal(const std::vector<std::string>& codes, int cards);
 
     /// Whether a card is being dragged or is sliding.
     bool IsCardMoving() const;

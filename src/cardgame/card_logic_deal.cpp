@@ -13,8 +13,7 @@ namespace Kestrune::Controller {
 
 bool CardLogic::Shuffle() {
     GenerateCardsFromString();
-    const auto* player = GameScripts::MatchPlayer::Instance();
-    Result<std::vector<int>> numbers = ReadDeal(player ? std::string_view(player->GetPlayID()) : "", CardNums());
+    Result<std::vector<int>> numbers = ReadDeal(stringChunks, CardNums());
     if (!numbers) {
         Log::Error("{}", numbers.Error());
         return false;
@@ -61,14 +60,17 @@ void CardLogic::GenerateRandomCardNums() {
 
 void CardLogic::GenerateCardsFromString() {
     const auto* player = GameScripts::MatchPlayer::Instance();
-    stringChunks = GetChunks(player ? std::string_view(player->GetPlayID()) : "", ChunkSize);
-    std::ranges::reverse(stringChunks);
+    stringChunks = DealCodes(player ? std::string_view(player->GetPlayID()) : "");
 }
 
-Result<std::vector<int>> CardLogic::ReadDeal(std::string_view deal, int cards) {
+std::vector<std::string> CardLogic::DealCodes(std::string_view deal) {
     std::vector<std::string> codes = GetChunks(deal, ChunkSize);
-    if (std::ssize(codes) < cards) return Failure{fmt::format("The deal has {} of {} cards", codes.size(), cards)};
     std::ranges::reverse(codes);
+    return codes;
+}
+
+Result<std::vector<int>> CardLogic::ReadDeal(const std::vector<std::string>& codes, int cards) {
+    if (std::ssize(codes) < cards) return Failure{fmt::format("The deal has {} of {} cards", codes.size(), cards)};
     std::vector<int> numbers;
     for (int slot = 0; slot < cards; ++slot) {
         const auto identity = CardIdentity::FromCode(codes[slot]);

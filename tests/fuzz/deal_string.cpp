@@ -12,7 +12,7 @@ constexpr int kMatchCards = 52;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto numbers = CardLogic::ReadDeal(Solitaire::Fuzz::Text(data, size), kMatchCards);
+    const auto numbers = CardLogic::ReadDeal(CardLogic::DealCodes(Solitaire::Fuzz::Text(data, size)), kMatchCards);
     if (!numbers) return 0;
     Solitaire::Fuzz::Expect(numbers->size() == kMatchCards, "a deal fills every slot");
 
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Solitaire::Fuzz::Expect(number >= 0 && number < kMatchCards, "a dealt card is one of the pack");
         codes.insert(0, CardIdentity::FromNumber(number).Code());
     }
-    const auto again = CardLogic::ReadDeal(codes, kMatchCards);
+    const auto again = CardLogic::ReadDeal(CardLogic::DealCodes(codes), kMatchCards);
     Solitaire::Fuzz::Expect(again && *again == *numbers, "the dealt cards' codes deal the same again");
     return 0;
 }
