@@ -19,6 +19,7 @@ public:
 
     /// The first free item, or else a new one.
     virtual Ref<T> GetItem() {
+        DropDestroyedItems();
         for (PoolingItem& entry : pooledItems) {
             if (entry.IsActive) continue;
             entry.IsActive = true;
@@ -30,6 +31,7 @@ public:
 
     /// An item that is not the pool's is ignored.
     virtual void ReturnItem(Ref<T> item) {
+        DropDestroyedItems();
         for (PoolingItem& entry : pooledItems) {
             if (entry.Item != item) continue;
             entry.IsActive = false;
@@ -46,6 +48,12 @@ protected:
     std::vector<PoolingItem> pooledItems;
 
 private:
+    /// Rows go with their scene, or with whoever destroys them: such an item is never handed out again, and an absent
+    /// item returned finds nothing.
+    void DropDestroyedItems() {
+        std::erase_if(pooledItems, [](const PoolingItem& entry) { return !entry.Item; });
+    }
+
     Ref<T> CreateNewPooledItem() {
         Ref<T> item = CreateItem();
         pooledItems.push_back({item, true});

@@ -57,10 +57,11 @@ TEST(SingletonDataAssetTest, IsTheOldestThatIsLoaded) {
     EXPECT_EQ(Rules::Instance(), &second);
 }
 
+struct Rows : PoolingService<SceneObject> {
+    Ref<SceneObject> CreateItem() override { return Object().AddChild(Node()); }
+};
+
 TEST_F(SingletonTest, ThePoolReusesItsFirstFreeItemOnce) {
-    struct Rows : PoolingService<SceneObject> {
-        Ref<SceneObject> CreateItem() override { return Object().AddChild(Node()); }
-    };
     Rows& pool = Spawn<Rows>();
     const Ref<SceneObject> rows[] = {pool.GetItem(), pool.GetItem(), pool.GetItem()};
     for (const int row : {2, 1, 1}) pool.ReturnItem(rows[row]);
@@ -71,6 +72,27 @@ TEST_F(SingletonTest, ThePoolReusesItsFirstFreeItemOnce) {
     pool.GetItem();
     EXPECT_FALSE(pool.gotFromPool);
     EXPECT_EQ(pool.Object().Children().size(), 4u);
+}
+
+TEST_F(SingletonTest, ThePoolNeverHandsOutADestroyedItem) {
+    struct Case {
+        const char* name;
+        bool returnedFirst;
+    };
+    constexpr Case kCases[] = {{"returned, then destroyed", true},
+                               {"destroyed in use, then an absent one returned", false}};
+    Rows& pool = Spawn<Rows>();
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const Ref<SceneObject> row = pool.GetItem();
+        if (c.returnedFirst) pool.ReturnItem(row);
+        row->Destroy();
+        Frame();
+        if (!c.returnedFirst) pool.ReturnItem(nullptr);
+
+        EXPECT_TRUE(pool.GetItem());
+        EXPECT_FALSE(pool.gotFromPool);
+    }
 }
 
 }  // namespace
