@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "support/engine/test_engine.h"
@@ -98,6 +100,37 @@ TEST_F(TweenTest, ACallbackThatCancelsItsTweenKeepsTheOneItStarts) {
     EXPECT_EQ(completions, 1) << "the new tween was completed in place of the old";
     Quarters(4);
     EXPECT_EQ(completions, 2) << "from the last update";
+}
+
+TEST_F(TweenTest, ACompletionThatCancelsItsOwnTweenRunsOnceAndStartsOne) {
+    struct Case {
+        const char* name;
+        bool cycled;
+        void (*cancel)(Ref<SceneObject> owner, int id);
+    };
+    constexpr Case kCases[] = {
+        {"by owner", false, [](Ref<SceneObject> owner, int) { SimpleTween::Cancel(owner, true); }},
+        {"by id, at its start", false,
+         [](Ref<SceneObject>, int id) { SimpleTween::Cancel(id, true, SimpleTween::CancelCondition::SetStartValue); }},
+        {"a cycle, by id", true, [](Ref<SceneObject>, int id) { SimpleTween::Cancel(id, true); }},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        values.clear();
+        completions = 0;
+        int id = 0, followUps = 0;
+        auto& tween = Start();
+        id = tween.ID();
+        tween.AddCompleteCallBack(Unowned([&] {
+            c.cancel(owner, id);
+            SimpleTween::Value(nullptr, 0.f, 1.f, 0).AddCompleteCallBack(Unowned([&] { ++followUps; }));
+        }));
+        if (c.cycled) tween.SetCycled();
+        Quarters(8);
+        EXPECT_THAT(values, ElementsAre(12.5f, 15, 17.5f, 20));
+        EXPECT_EQ(completions, 1);
+        EXPECT_EQ(followUps, 1);
+    }
 }
 
 TEST_F(TweenTest, ACallbackNeverReachesADestroyedReceiver) {

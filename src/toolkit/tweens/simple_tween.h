@@ -36,7 +36,8 @@ public:
         SimpleTweenObject& AddCompleteCallBack(Action callBack);
         SimpleTweenObject& SetCycled();
 
-        /// Reports a last value, and runs the completion callbacks if `OnComplete` is set.
+        /// Reports a last value, and runs the completion callbacks if `OnComplete` is set. From one of its own
+        /// completions, it only keeps a cycle from starting again.
         void Cancel(bool OnComplete, CancelCondition cancelCondition = CancelCondition::AsIs);
         void Cancel(bool OnComplete, float val);
         void Cancel(bool OnComplete, Vec3 val);
@@ -52,6 +53,8 @@ public:
         int _id = 0;
         bool _isFree = false;
         bool _isCycled = false;
+        /// Has reached its end and is running its completions.
+        bool _isFinished = false;
         STT _stt = STT::FloatTween;
         /// A float tween uses x.
         Vec3 _start{0}, _end{0}, _current{0};

@@ -36,8 +36,10 @@ SimpleTweenObject& SimpleTweenObject::SetCycled() {
 
 void SimpleTweenObject::Cancel(bool OnComplete, CancelCondition cancelCondition) {
     if (_isFree) return;
-    _isFree = true;
     _isCycled = false;
+    // Its completions are running already, and it ends after them.
+    if (_isFinished) return;
+    _isFree = true;
     if (cancelCondition == CancelCondition::SetStartValue) _current = _start;
     if (cancelCondition == CancelCondition::SetEndValue) _current = _end;
 
@@ -72,10 +74,12 @@ void SimpleTweenObject::Step(float seconds) {
     const int id = _id;
     Report();
     if (!isOver || !IsStill(id)) return;
+    _isFinished = true;
     const std::vector<Action> completions = _completeCallBacks;
     for (const Action& completion : completions) completion();
     if (!IsStill(id)) return;
 
+    _isFinished = false;
     _isFree = !_isCycled;
     if (_isCycled) {
         _currTime = _delay = 0;
