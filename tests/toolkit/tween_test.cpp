@@ -133,6 +133,36 @@ TEST_F(TweenTest, ACompletionThatCancelsItsOwnTweenRunsOnceAndStartsOne) {
     }
 }
 
+TEST_F(TweenTest, ACallbackMayRemoveATweenOfTheSameStep) {
+    struct Case {
+        const char* name;
+        bool fromCompletion;
+        int removed;
+        std::array<int, 3> ends;
+    };
+    constexpr Case kCases[] = {
+        {"itself, from its update", false, 0, {0, 1, 1}},
+        {"itself, from its completion", true, 0, {1, 1, 1}},
+        {"the next, from an update", false, 1, {1, 0, 1}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::array<int, 3> ids{}, ends{};
+        const auto remove = [&] { SimpleTween::Remove(ids[c.removed]); };
+        for (int i = 0; i < 3; ++i) {
+            auto& tween = SimpleTween::Value(owner, 0.f, 1.f, 0.5f).AddCompleteCallBack(Unowned([&, i] { ++ends[i]; }));
+            ids[i] = tween.ID();
+            if (i > 0) continue;
+            if (c.fromCompletion)
+                tween.AddCompleteCallBack(Unowned(remove));
+            else
+                tween.SetOnUpdate(Unowned([&](float) { remove(); }));
+        }
+        Quarters(3);
+        EXPECT_EQ(ends, c.ends);
+    }
+}
+
 TEST_F(TweenTest, ACallbackNeverReachesADestroyedReceiver) {
     struct Receiver : Component {
         void Note() { ++calls; }

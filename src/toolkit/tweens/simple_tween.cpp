@@ -94,7 +94,10 @@ void SimpleTween::ForceCancelAll() {
 }
 
 void SimpleTween::Remove(int id) {
-    if (host) std::erase_if(host->_tweenObjects, [id](const auto& tween) { return tween->_id == id; });
+    if (!host) return;
+    for (const auto& tween : host->_tweenObjects) {
+        if (tween->_id == id) tween->_isFree = true;
+    }
 }
 
 void SimpleTween::OnEveryFrame() {

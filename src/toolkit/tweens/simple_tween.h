@@ -83,7 +83,7 @@ public:
     /// The id of a tween that has ended names nothing.
     static void Cancel(int id, bool OnComplete, CancelCondition cancelCondition = CancelCondition::AsIs);
     static void ForceCancelAll();
-    /// Drops a tween without any callback. Not to be called from a tween's callback.
+    /// Drops a tween without any callback. Its object stays in the list, free, as a callback may be running in it.
     static void Remove(int id);
 
     /// Running and free ones.
