@@ -14,6 +14,9 @@ VelquinConnect& VQConnect() {
     return *Ref<VelquinConnect>(VelquinConnect::Instance());
 }
 
+constexpr char kNotReached[] = "The service could not be reached. Please try again.";
+constexpr char kAnsweredWithError[] = "The service answered with an error. Please try again.";
+
 }  // namespace
 
 LoginScript* LoginScript::Find() {
@@ -43,7 +46,9 @@ void LoginScript::GetUsername() {
 void LoginScript::Click() {
     if (_call.IsPending()) return;
     ShowResponse("");
-    _call = VQConnect().StartAuthentication(emailInput->GetText(), passwordInput->GetText());
+    _call = VQConnect()
+                .StartAuthentication(emailInput->GetText(), passwordInput->GetText())
+                .OnFailure(Bind(this, &LoginScript::SayLinkFailed));
 }
 
 void LoginScript::OnClickLogout() {
@@ -76,6 +81,12 @@ void LoginScript::ShowResponse(const std::string& resp) {
 
 void LoginScript::ShowLoginState() {
     loginOutText->SetText(VQConnect().signedIn ? "Logout" : "Login");
+}
+
+/// A refusal that the service explained is already in `errorText`.
+void LoginScript::SayLinkFailed(CallFailure failure) {
+    if (failure == CallFailure::NoReply) return ShowResponse(kNotReached);
+    if (errorText->GetText().empty()) ShowResponse(kAnsweredWithError);
 }
 
 void LoginScript::ForgetLogin() {

@@ -45,6 +45,7 @@ public:
 private:
     void ShowLoginState();
     void ForgetLogin();
+    void SayLinkFailed(CallFailure failure);
 
     ServiceCall _call;
 };

@@ -13,6 +13,8 @@ namespace {
 using namespace Kestrune::Model::SerializedData;
 
 constexpr unsigned kLoginVariant = kLogsNoFailure | kHomeOnError | kHomeOnGiveUp | kOutlivesScene;
+/// The player waits on the login slide to read how a link ended, so it stays there, and every end is logged.
+constexpr unsigned kLinkVariant = kOutlivesScene | kSecond401IsRefusal;
 
 std::string Trimmed(std::string_view text) {
     constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
@@ -29,7 +31,7 @@ ServiceCall VelquinConnect::StartAuthentication(const std::string& loginUser, co
                  .path = "account/link/email",
                  .contentType = ContentType::Json,
                  .body = WriteJson(PlayerAuth{Trimmed(loginUser), Trimmed(password)}),
-                 .variant = kLoginVariant | kSecond401IsRefusal,
+                 .variant = kLinkVariant,
                  .receiver = Bind(this, &VelquinConnect::OnAuthRequestFinished),
                  .onRefusal = Bind(this, &VelquinConnect::ShowRefusal),
                  .secret = Trimmed(password)});

@@ -55,6 +55,54 @@ TEST_F(Account, ALogoutThatFailsSaysSo) {
     EXPECT_TRUE(game.Shows("Logout"));
 }
 
+TEST_F(Account, ALinkThatFailsSaysSoAndCanBeTriedAgain) {
+    constexpr char kLink[] = "account/link/email";
+    struct Fault {
+        const char* name;
+        std::function<void()> begin, end;
+        const char* said;
+        const char* logged;
+    };
+    const Fault faults[] = {
+        {"hangs up", [&] { service.HangUp(kLink); }, [&] { service.Heal(); }, "could not be reached",
+         "Request Finished with Error!"},
+        {"is out", [&] { service.Stop(); }, [&] { service.Start(); }, "could not be reached",
+         "Request Finished with Error!"},
+        {"times out",
+         [&] {
+             service.Hang(kLink);
+             DoNotWaitForReplies();
+         },
+         [&] {
+             WaitForRepliesAgain();
+             service.Heal();
+         },
+         "could not be reached", "Processing the request Timed Out!"},
+        {"sends a gateway's page", [&] { service.Replace(kLink, "<html><h1>502 Bad Gateway</h1></html>", 502); },
+         [&] { service.Heal(); }, "answered with an error", "Status Code: 502"},
+    };
+    const auto login = service.RegisterMember("Isolde", kBalance);
+    StartAsGuest();
+    Follow({"login-logout", "prompt-login"});
+    game.Fill("login-email", login.email);
+    game.Fill("login-password", login.password);
+
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        fault.begin();
+        const std::size_t logged = game.Log().size();
+        game.Tap("login-submit");
+        EXPECT_TRUE(game.WaitForText(fault.said, 40));
+        EXPECT_TRUE(game.Shows("Please try again"));
+        EXPECT_EQ(game.Slide(), "login");
+        EXPECT_THAT(game.Log().substr(logged), ::testing::HasSubstr(fault.logged));
+        fault.end();
+    }
+    Follow({"login-submit"});
+    EXPECT_EQ(game.Slide(), "home");
+    EXPECT_TRUE(game.Shows("Isolde"));
+}
+
 TEST_F(Account, RegistersOnTheAccountSite) {
     StartAsGuest();
     Follow({"login-logout", "prompt-register"});
