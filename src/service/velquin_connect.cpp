@@ -40,6 +40,7 @@ void VelquinConnect::OnCreate() {
 }
 
 void VelquinConnect::OnFirstFrame() {
+    AdoptStoredAccount();
     StartRoutine(StartDeviceAuthentication());
     InvokeRepeating(kNetworkCheckSeconds, kNetworkCheckSeconds, Bind(this, &VelquinConnect::CheckNetwork));
 }

@@ -118,7 +118,8 @@ public:
     Event<const ServiceReply&> OnPostDataRequestFinished;
     Event<const ServiceReply&> OnGetResultRequestSuccess;
     Event<const std::string&> OnGetUserName;
-    /// True when a member's token arrives, at the start or after a link; false at a logout.
+    /// True when a member's token arrives, at the start or after a link; false at a logout, or when this run's first
+    /// token is a guest's where the stored one was a member's.
     Event<bool> OnMembershipChanged;
     /// The tokens and the player state have been cleared; screens drop what they show of the account.
     Event<> OnLoggedOut;
@@ -157,6 +158,8 @@ private:
     /// Sets the back-off by how long the token served before this call failed.
     void JudgeToken(const CallState& failedCall);
     void AuthenticateAsNewAccount();
+    /// Takes the account of the token that an earlier run stored, so that a member stays one while the service is out.
+    void AdoptStoredAccount();
     std::string DeviceBody() const;
 
     void OnAuthRequestFinished(const ServiceReply& reply);
@@ -183,6 +186,8 @@ private:
     std::string _matchId;
     std::string _tournamentId;
     std::string _vQusername;
+    /// The membership is the stored token's word, which stands only until this run's first token.
+    bool _memberByStoredToken = false;
     std::unique_ptr<Traffic> _traffic;
 };
 

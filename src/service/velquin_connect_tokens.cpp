@@ -50,6 +50,15 @@ void VelquinConnect::UserTokenSet(std::string authToken, std::string refreshToke
     StoreSealed(kRefreshTokenSave, _refreshToken);
 }
 
+void VelquinConnect::AdoptStoredAccount() {
+    const auto payloadText = DecodeTokenPayload(GETAuthToken());
+    const auto payload = payloadText ? ReadTokenPayload(*payloadText) : std::nullopt;
+    if (!payload) return;
+    _vQusername = payload->usn;
+    signedIn = isAMember = _memberByStoredToken = payload->ust == "member";
+    if (MatchPlayer* player = MPlayer()) player->SetFullName(payload->usn);
+}
+
 Routine VelquinConnect::StartDeviceAuthentication() {
     if (_traffic->authentication == Authentication::Idle && !_serverUrl.empty()) {
         _traffic->authentication = Authentication::Owed;
@@ -156,10 +165,11 @@ void VelquinConnect::AdoptTokens(const AuthData& tokens) {
 
     const auto payloadText = DecodeTokenPayload(tokens.token);
     const auto payload = payloadText ? ReadTokenPayload(*payloadText) : std::nullopt;
+    const bool replacesStoredWord = payload && std::exchange(_memberByStoredToken, false);
     if (payload) {
         _vQusername = payload->usn;
         signedIn = payload->ust == "member";
-        isAMember = isAMember || signedIn;
+        isAMember = signedIn || (isAMember && !replacesStoredWord);
         Log::Info("{}", ForLog(payload->ust));
     }
     if (payloadText) Log::Info("userInfo: {}", ForLog(*payloadText));
@@ -176,7 +186,8 @@ void VelquinConnect::AdoptTokens(const AuthData& tokens) {
     if (!isResumed(kFriendsInfoPath)) GetInviteLink();
     if (std::exchange(traffic.lastAuthenticationFailed, false) && !isResumed(kAccountPath)) GetUsername();
 
-    if (isAMember && (!wasMember || accountChanged)) OnMembershipChanged(true);
+    if (isAMember && (!wasMember || accountChanged || replacesStoredWord)) OnMembershipChanged(true);
+    if (wasMember && !isAMember) OnMembershipChanged(false);
     if (accountChanged) OnAccountChanged();
 }
 

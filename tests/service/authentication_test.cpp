@@ -43,6 +43,31 @@ TEST_F(Authentication, AStoredTokenServesOnlyIfThisDeviceSealedIt) {
     EXPECT_EQ(http.To("account")[0]->Header("Authorization"), "Bearer earlier");
 }
 
+/// A member's token stored by an earlier run; the service now knows the device as a member's or as a guest's.
+struct StoredMember : ClientFixture, WithParamInterface<bool> {};
+
+TEST_P(StoredMember, SpeaksForTheAccountOnlyUntilThisRunsFirstToken) {
+    const std::string payload = R"({"usn":"ada","ust":"member"})";
+    settings.SetString("vqsolitaire_authtoken", crypto.Seal("h." + crypto.EncodeBase64(payload) + ".s"));
+    client->OnMembershipChanged.Subscribe(Unowned([this](bool is) { heard.push_back(is ? "member" : "guest"); }));
+    faults[kAuthenticate] = Hangs;
+    Frame();
+    EXPECT_TRUE(client->isAMember && client->signedIn);
+    EXPECT_EQ(player->FullName, "ada");
+
+    linked = GetParam();
+    faults.clear();
+    Serve(*http.To(kAuthenticate).at(0));
+    Frames(3);
+    EXPECT_EQ(client->isAMember, linked);
+    EXPECT_EQ(client->signedIn, linked);
+    // A member's loads that failed while the service was out are made again.
+    EXPECT_THAT(heard, ElementsAre(linked ? "member" : "guest"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, StoredMember, Bool(),
+                         [](const auto& info) { return info.param ? "StillLinked" : "NowAGuest"; });
+
 TEST_F(Authentication, TokensOfOddShapes) {
     struct Row {
         std::string token;

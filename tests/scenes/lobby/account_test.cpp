@@ -103,6 +103,40 @@ TEST_F(Account, ALinkThatFailsSaysSoAndCanBeTriedAgain) {
     EXPECT_TRUE(game.Shows("Isolde"));
 }
 
+TEST_F(Account, TheStoredTokenSpeaksForTheAccountWhileTheServiceIsOut) {
+    struct Case {
+        std::string member;
+        /// Sealed on another device, so that this one cannot read it.
+        bool foreignToken = false;
+    };
+    const Case cases[] = {{"Isolde"}, {""}, {"Tristan", true}};
+    for (const auto& [member, foreignToken] : cases) {
+        SCOPED_TRACE(member + (foreignToken ? " with a foreign token" : ""));
+        TestGame device(service, {.start = false});
+        ASSERT_TRUE(member.empty() ? (device.Start(), ReachLobby(device)) : StartAsNewMember(device, member, kBalance));
+        device.Stop();
+        if (foreignToken) device.Settings().SetString("vqsolitaire_authtoken", "sealed elsewhere");
+        service.Stop();
+
+        device.Start();
+        ASSERT_TRUE(ReachLobby(device));
+        const bool memberMeanwhile = !member.empty() && !foreignToken;
+        const auto showsMember = [&] { return !member.empty() && device.Shows(member); };
+        EXPECT_TRUE(device.Shows(memberMeanwhile ? "Logout" : "Login"));
+        EXPECT_EQ(showsMember(), memberMeanwhile);
+        const std::string friendsOpen = memberMeanwhile ? "friends" : "loginredirect";
+        Follow(device, {"open-friends"});
+        EXPECT_EQ(device.Slide(), friendsOpen);
+        Follow(device, {friendsOpen + "-back"});
+
+        service.Start();
+        EXPECT_TRUE(device.WaitForText(member.empty() ? "$ 0.00" : " 12.34", 40));
+        EXPECT_EQ(device.Shows("Logout"), !member.empty());
+        EXPECT_EQ(showsMember(), !member.empty());
+        device.Stop();
+    }
+}
+
 TEST_F(Account, RegistersOnTheAccountSite) {
     StartAsGuest();
     Follow({"login-logout", "prompt-register"});

@@ -20,10 +20,11 @@ struct LobbyTest : ::testing::Test {
     void StartAsMember(int cents = kBalance) { StartAsNewMember(game, "Isolde", cents); }
 
     /// Taps each control, and lets what it opens come to rest.
-    void Follow(std::initializer_list<std::string_view> controls) {
+    void Follow(std::initializer_list<std::string_view> controls) { Follow(game, controls); }
+    static void Follow(TestGame& device, std::initializer_list<std::string_view> controls) {
         for (const std::string_view control : controls) {
-            game.Tap(control);
-            game.Wait(0.3f);
+            device.Tap(control);
+            device.Wait(0.3f);
         }
     }
 
