@@ -61,6 +61,30 @@ TEST(FreecellTable, ACellHoldsOneCardAndAFoundationKeepsItsOwn) {
     EXPECT_EQ(game.Table().score, 6);
 }
 
+TEST(FreecellTable, SoundsAnErrorOnlyForADropThatGoesBack) {
+    TestTable game;
+    game.Continue({.variant = Variant::Freecell,
+                   .piles = {{kTableau, "KD"}, {kTableau + 1, "QH"}, {kTableau + 2, "JS"}, {kTableau + 7, "*"}}});
+    const Vec2 card = game.PointOf(kTableau + 2), refusing = game.PointOf(kTableau),
+               taking = game.PointOf(kTableau + 1);
+    const struct {
+        const char* landing;
+        Vec2 point;
+        std::vector<std::string> sounds;
+    } drops[] = {
+        {"clear of every pile", card + Vec2(0, -1000), {}},
+        {"on a pile that refuses it", refusing, {"error"}},
+        // Piles stand closer together than a drop reaches, so this one lies over both.
+        {"between that pile and one that takes it", (refusing + taking) / 2.0f, {"move"}},
+    };
+    for (const auto& drop : drops) {
+        game.Drag(card, drop.point + Vec2(0, -100));
+        game.Settle();
+        EXPECT_EQ(game.TakeSounds(), drop.sounds) << drop.landing;
+    }
+    EXPECT_EQ(game.Pile(kTableau + 1), "QH JS");
+}
+
 TEST(FreecellTable, ANewGameWithFewerCellsTakesBackTheirCardsAndAnEasyOneHasFour) {
     TestTable game;
     game.Open(Variant::Freecell);
