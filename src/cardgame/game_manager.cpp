@@ -141,9 +141,6 @@ void GameManager::Finish(MatchEnding ending) {
     if (_audioController) _audioController->Play(AudioController::AudioType::Win);
     StartRoutine(AppearWindow(_winLayer));
     if (timerProgressBar) timerProgressBar->SetFillAmount(1);
-
-    SetBestValuesToPrefs(_scoreCount);
-    RecordStatistics(ending);
     StartRoutine(AnnounceEnding(ending));
 }
 
@@ -160,7 +157,10 @@ void GameManager::RecordStatistics(MatchEnding ending) const {
 }
 
 Routine GameManager::AnnounceEnding(MatchEnding ending) {
+    // The winning move scores after the win, so the score is final only once its frame is over.
     co_await EndOfFrame();
+    SetBestValuesToPrefs(_scoreCount);
+    RecordStatistics(ending);
     GameEnded(ending);
 }
 

@@ -71,7 +71,7 @@ TEST_F(Match, IsWonByPointerWithEveryMovePostedAndTheResultShown) {
     EXPECT_THAT(Posts("game/result"),
                 ElementsAre(fmt::format(R"({{"gameId":"{}","stars":{}}})", id, accountStars + 3)));
     EXPECT_THAT(game.Texts(), ::testing::IsSupersetOf({std::to_string(score), std::string("297"), std::string("76")}));
-    EXPECT_EQ(game.Settings().GetInt("WinBestScore"), score - 10) << "the last card scores after the win";
+    EXPECT_EQ(game.Settings().GetInt("WinBestScore"), score) << "the last card scores after the win, and counts";
 
     game.Tap("result-continue");
     ASSERT_TRUE(game.WaitForScene(kLobby));

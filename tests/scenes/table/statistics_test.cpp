@@ -1,7 +1,9 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "cardgame/statistics_controller.h"
 #include "engine/ui/text.h"
+#include "support/game/test_table.h"
 #include "table_fixture.h"
 
 namespace Solitaire::Testing {
@@ -10,15 +12,15 @@ namespace {
 constexpr const char* kDrawOne = "STATISTICS_ONE_DECK_RULE";
 constexpr const char* kDrawThree = "STATISTICS_THREE_DECK_RULE";
 
+/// All but the time at the table, which follows the wall clock.
+std::string StoredGames(TestGame& game, const char* key) {
+    const std::string text = game.Settings().GetString(key);
+    return text.substr(text.find('/') + 1);
+}
+
 class Statistics : public TableFixture {
 protected:
-    StatisticsRecord Stored(const char* key) { return StatisticsRecord::Parse(game.Settings().GetString(key)).value(); }
-
-    /// All but the time at the table, which follows the wall clock.
-    std::string StoredGames(const char* key) {
-        const std::string text = game.Settings().GetString(key);
-        return text.substr(text.find('/') + 1);
-    }
+    std::string StoredGames(const char* key) { return Testing::StoredGames(game, key); }
 };
 
 TEST(StatisticsRecord, ReadsOnlyTenCounts) {
@@ -29,21 +31,49 @@ TEST(StatisticsRecord, ReadsOnlyTenCounts) {
     }
 }
 
-TEST_F(Statistics, AWinFeedsTheBestsWithTheTimePlayed) {
-    game.Settings().SetString(kDrawOne, "0/100/100/1/1/90/300/300/100/70");
-    StartFreeMatch();
-    PlayEasyDeal();
+/// One game of 100 s won in 70 moves, 90 moves and 300 points in all.
+constexpr const char* kOneWin = "0/100/100/1/1/90/300/300/100/70";
+
+/// A game of 45 minutes, 50 s and 80 steps in, which the move of the last card home wins.
+struct Win {
+    const char* name;
+    Variant variant;
+    std::map<int, std::string> piles;
+    int from, to;
+    int score;
+    const char* record;
+};
+
+const std::map<int, std::string> kAllButTheKingOfDiamonds{
+    {0, "AS-KS"}, {1, "AH-KH"}, {2, "AC-KC"}, {3, "AD-QD"}, {4, "KD"}};
+
+std::map<int, std::string> AllButTheAceOfTheLastRun() {
+    std::map<int, std::string> piles{{8, "KS-2S"}, {9, "AS"}};
+    for (int foundation = 0; foundation < 7; ++foundation) piles[foundation] = "AS-KS";
+    return piles;
+}
+
+class AWin : public ::testing::TestWithParam<Win> {};
+
+TEST_P(AWin, RecordsTheScoreThatItsWindowShows) {
+    const Win& win = GetParam();
+    TestTable game;
+    game.Settings().SetString(win.record, kOneWin);
+    game.Continue({.variant = win.variant, .piles = win.piles, .score = 100, .steps = 80, .time = 45 * 60 - 50});
+    game.Move(win.from, win.to);
     ASSERT_TRUE(game.WaitForControl("result-continue"));
 
-    const int played = 60 - Manager().TimeCount();
-    const StatisticsRecord record = Stored(kDrawOne);
-    EXPECT_EQ(record._wonGamesAmount, 2);
-    EXPECT_EQ(record._movesAmount, 90 + 76);
-    EXPECT_EQ(record._averageGameTime, (100 + played) / 2);
-    EXPECT_EQ(record._allScoreAmount, 300 + Manager().ScoreCount() - 10);
-    EXPECT_EQ(record._bestGameTime, played);
-    EXPECT_EQ(record._bestGameMoves, 70);
+    EXPECT_EQ(Kestrune::Controller::GameManager::Instance()->_scoreWinLabel->GetText(), std::to_string(win.score));
+    EXPECT_EQ(game.Settings().GetInt("WinBestScore"), win.score);
+    EXPECT_EQ(StoredGames(game, win.record), fmt::format("150/75/2/2/91/{}/300/50/70", 300 + win.score));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , AWin,
+    ::testing::Values(Win{"Klondike", Variant::Klondike, kAllButTheKingOfDiamonds, 4, 3, 110, kDrawOne},
+                      Win{"FreeCell", Variant::Freecell, kAllButTheKingOfDiamonds, 4, 3, 103, "STATISTICS_FREECELL"},
+                      Win{"Spider", Variant::Spider, AllButTheAceOfTheLastRun(), 9, 8, 103, "STATISTICS_SPIDER"}),
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(Statistics, ATimeOutOrAnExitIsPlayedButNotWon) {
     game.Settings().SetString(kDrawOne, "damaged");
