@@ -42,16 +42,18 @@ void StatisticsController::SubscribeEvents() {
     using Self = StatisticsController;
     SaveStat.Subscribe(Bind(this, &Self::SaveStatisticInPrefs));
     GetStat.Subscribe(Bind(this, &Self::GetStatisticFromPrefs));
-    IncreaseGamesTime.Subscribe(Bind(this, &Self::IncreasePlayedGamesTime));
-    PlayedGames.Subscribe(Bind(this, &Self::IncreasePlayedGamesAmount));
-    PlayedGamesTime.Subscribe(Bind(this, &Self::IncreasePlayedGamesTime));
-    IncreaseScore.Subscribe(Bind(this, &Self::IncreaseScoreAmount));
-    IncreaseWonGames.Subscribe(Bind(this, &Self::IncreaseWonGamesAmount));
-    AverageTime.Subscribe(Bind(this, &Self::GetAverageGameTime));
-    BestTime.Subscribe(Bind(this, &Self::SetBestWinTime));
-    AverageScore.Subscribe(Bind(this, &Self::GetAverageScore));
-    BestMoves.Subscribe(Bind(this, &Self::SetBestWinMoves));
-    Moves.Subscribe(Bind(this, &Self::IncreaseMovesAmount));
+    if (CountsGames) {
+        IncreaseGamesTime.Subscribe(Bind(this, &Self::IncreasePlayedGamesTime));
+        PlayedGames.Subscribe(Bind(this, &Self::IncreasePlayedGamesAmount));
+        PlayedGamesTime.Subscribe(Bind(this, &Self::IncreasePlayedGamesTime));
+        IncreaseScore.Subscribe(Bind(this, &Self::IncreaseScoreAmount));
+        IncreaseWonGames.Subscribe(Bind(this, &Self::IncreaseWonGamesAmount));
+        AverageTime.Subscribe(Bind(this, &Self::GetAverageGameTime));
+        BestTime.Subscribe(Bind(this, &Self::SetBestWinTime));
+        AverageScore.Subscribe(Bind(this, &Self::GetAverageScore));
+        BestMoves.Subscribe(Bind(this, &Self::SetBestWinMoves));
+        Moves.Subscribe(Bind(this, &Self::IncreaseMovesAmount));
+    }
 
     if (!_oneDrawRuleToggle) return;
     const auto showRule = [this](DeckRule rule, bool on) {

@@ -28,7 +28,9 @@ public:
 
     void OnCreate() override;
     void OnFirstFrame() override;
-    void OnFixedStep() override { GameTimer(); }
+    void OnFixedStep() override {
+        if (CountsGames) GameTimer();
+    }
     void OnDestroyed() override { UnsubscribeEvents(); }
 
     void SubscribeEvents();
@@ -49,6 +51,8 @@ public:
     Solitaire::Event<> SaveStat, GetStat, PlayedGames, IncreaseWonGames, AverageTime, AverageScore, Moves;
     Solitaire::Event<std::int64_t> IncreaseGamesTime, PlayedGamesTime, IncreaseScore, BestTime, BestMoves;
 
+    /// Off at a match, which the service counts: its table only shows the figures of the offline games.
+    bool CountsGames = true;
     /// The Klondike rule on show.
     DeckRule CurrentStatisticRule = DeckRule::ONE_RULE;
     Solitaire::Ref<Kestrune::Controller::CardLogic> _cardLogicComponent;

@@ -60,6 +60,7 @@ Node TableScene(Variant variant, bool offline, const GameConfig& config) {
     const Table table{variant, game, scene.Add<StatisticsController>(), scene.Add<CardShirtManager>(),
                       BuildBoard(variant, game, config.pile_codes)};
     table.statistics._cardLogicComponent = table.visuals.CLComponent = table.board.logic;
+    table.statistics.CountsGames = offline;
 
     return scene.Children({
         Node().With<Image>().Fill().As(table.visuals.GameBG),

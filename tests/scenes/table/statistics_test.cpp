@@ -77,15 +77,30 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Statistics, ATimeOutOrAnExitIsPlayedButNotWon) {
     game.Settings().SetString(kDrawOne, "damaged");
-    StartFreeMatch();
-    PlayEasyDeal(2);
+    OpenOffline("klondike");
+    Manager().gameTime = 1;
+    game.Tap("new-game");
+    game.Tap("new-game-random");
+    game.Wait(kSettle);
+    TapStock();
+    TapStock();
     game.Wait(61);
-    EXPECT_EQ(StoredGames(kDrawOne), "60/60/1/0/2/0/0/0/0");
-
-    game.Tap("result-continue");
-    StartFreeMatch();
-    GiveUp();
+    ASSERT_TRUE(game.Shows("Time is up"));
     EXPECT_EQ(StoredGames(kDrawOne), "60/30/2/0/2/0/0/0/0");
+
+    game.Tap("result-new-game");
+    game.Wait(kSettle);
+    GiveUp();
+    EXPECT_EQ(StoredGames(kDrawOne), "60/20/3/0/2/0/0/0/0");
+}
+
+TEST_F(Statistics, AreNotCountedAtAMatch) {
+    game.Settings().SetString(kDrawOne, kOneWin);
+    StartFreeMatch();
+    PlayEasyDeal();
+    ASSERT_TRUE(game.WaitForControl("result-continue"));
+    game.Wait(2);
+    EXPECT_EQ(game.Settings().GetString(kDrawOne), kOneWin);
 }
 
 TEST_F(Statistics, GoToTheRuleBeingPlayedWhicheverIsOnShow) {
