@@ -23,6 +23,8 @@ constexpr std::string_view _statisticSpiderPrefs = "STATISTICS_SPIDER";
 constexpr std::string_view _statisticFreecellPrefs = "STATISTICS_FREECELL";
 
 constexpr std::chrono::seconds kTimeStep{1};
+/// In place of a figure that no win has set yet.
+constexpr const char* kNoFigure = "–";
 
 }  // namespace
 
@@ -178,11 +180,12 @@ void StatisticsController::Show() const {
     if (_recordKey != KeyFor(CurrentStatisticRule)) return;
     GameTimeAmountText->SetText(ConvertLongToTimeFormat(_record._gameTimeAmount));
     AverageGameTimeText->SetText(ConvertLongToTimeFormat(_record._averageGameTime));
-    BestGameTimeText->SetText(ConvertLongToTimeFormat(_record._bestGameTime));
-    BestGameMovesText->SetText(std::to_string(_record._bestGameMoves));
+    // A best of 0 is none.
+    BestGameTimeText->SetText(_record._bestGameTime ? ConvertLongToTimeFormat(_record._bestGameTime) : kNoFigure);
+    BestGameMovesText->SetText(_record._bestGameMoves ? std::to_string(_record._bestGameMoves) : kNoFigure);
     PlayedGamesAmountText->SetText(std::to_string(_record._playedGamesAmount));
     WonGamesAmountText->SetText(std::to_string(_record._wonGamesAmount));
     MovesAmountText->SetText(std::to_string(_record._movesAmount));
-    AverageScoreAmountText->SetText(std::to_string(_record._averageScoreAmount));
+    AverageScoreAmountText->SetText(_record._wonGamesAmount ? std::to_string(_record._averageScoreAmount) : kNoFigure);
     GameVersionText->SetText("GAME VERSION V." + GetGameVersion());
 }

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Win{"Spider", Variant::Spider, AllButTheAceOfTheLastRun(), 9, 8, 103, "STATISTICS_SPIDER"}),
     [](const auto& test) { return test.param.name; });
 
-TEST_F(Statistics, ATimeOutOrAnExitIsPlayedButNotWon) {
+TEST_F(Statistics, ATimeOutOrAnExitIsPlayedButNotWonAndSetsNoBest) {
     game.Settings().SetString(kDrawOne, "damaged");
     OpenOffline("klondike");
     Manager().gameTime = 1;
@@ -92,6 +92,11 @@ TEST_F(Statistics, ATimeOutOrAnExitIsPlayedButNotWon) {
     game.Wait(kSettle);
     GiveUp();
     EXPECT_EQ(StoredGames(kDrawOne), "60/20/3/0/2/0/0/0/0");
+    const StatisticsController& statistics = *StatisticsController::Instance;
+    for (const auto& figure :
+         {statistics.AverageScoreAmountText, statistics.BestGameTimeText, statistics.BestGameMovesText}) {
+        EXPECT_EQ(figure->GetText(), "–");
+    }
 }
 
 TEST_F(Statistics, AreNotCountedAtAMatch) {
