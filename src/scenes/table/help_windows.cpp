@@ -10,6 +10,18 @@ namespace {
 
 using namespace Theme;
 
+/// The rules run on below the window's foot, where they fade out of sight.
+constexpr float kFadeHeight = 240;
+
+Node Fade() {
+    constexpr int kSteps = 12;
+    const Node fade = Column({}, 0).Height(kFadeHeight);
+    for (int step = 1; step <= kSteps; ++step) {
+        fade.Child(Box(kBackground.WithAlpha(static_cast<float>(step) / kSteps)).Height(kFadeHeight / kSteps));
+    }
+    return fade;
+}
+
 Node Rule(std::string heading, std::string text) {
     return Panel({Label(std::move(heading), kHeading), Label(std::move(text), kBody.Lines(12))}, 24);
 }
@@ -70,7 +82,8 @@ Node Tip(std::string_view icon, std::string text) {
 
 Node RulesWindow(const Table& table) {
     GameManager& game = table.game;
-    const Node rules = Column({Rule("The goal", Goal(table.variant))}, 40).Padding({.bottom = kMargin});
+    // Scrolled to the end, the last rule stands clear of the fade.
+    const Node rules = Column({Rule("The goal", Goal(table.variant))}, 40).Padding({.bottom = kFadeHeight});
     if (table.variant == Variant::Klondike) rules.Children(KlondikeRules(game.IsOffline));
     if (table.variant == Variant::Spider) rules.Children(SpiderRules());
     if (table.variant == Variant::Freecell) rules.Children(FreecellRules());
@@ -78,7 +91,8 @@ Node RulesWindow(const Table& table) {
                                               "points. The clock stops only while the game is paused.",
                                               game.gameTime, game.gameTime == 1 ? "minute" : "minutes")));
     return PageWindow(std::string(VariantName(table.variant)) + " rules", "rules-close",
-                      Bind(game, &GameManager::OnClickRuleBackBtn), Scrolling(rules));
+                      Bind(game, &GameManager::OnClickRuleBackBtn),
+                      Scrolling(rules).Child(Fade().Along(Anchor::Bottom)));
 }
 
 Node TutorialWindow(const Table& table) {
