@@ -12,17 +12,6 @@
 
 namespace Solitaire::Platform {
 namespace fs = std::filesystem;
-namespace {
-
-void CloseToOthers(const fs::path& path) {
-    std::error_code ignored;
-    const fs::file_status status = fs::status(path, ignored);
-    // A sticky folder, such as /tmp, is meant for everybody, and a device is not ours to change.
-    if ((status.permissions() & fs::perms::sticky_bit) != fs::perms::none || fs::is_other(status)) return;
-    fs::permissions(path, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, ignored);
-}
-
-}  // namespace
 
 fs::path DefaultDataFolder() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
@@ -30,6 +19,14 @@ fs::path DefaultDataFolder() {
     const char* home = std::getenv("HOME");
     if (const passwd* user = home ? nullptr : getpwuid(getuid())) home = user->pw_dir;
     return fs::path(home ? home : ".") / ".local/share/solitaire";
+}
+
+void CloseToOthers(const fs::path& path) {
+    std::error_code ignored;
+    const fs::file_status status = fs::status(path, ignored);
+    // A sticky folder, such as /tmp, is meant for everybody, and a device is not ours to change.
+    if ((status.permissions() & fs::perms::sticky_bit) != fs::perms::none || fs::is_other(status)) return;
+    fs::permissions(path, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, ignored);
 }
 
 void MakePrivateFolder(const fs::path& folder) {

@@ -10,6 +10,9 @@ namespace Solitaire::Platform {
 /// $XDG_DATA_HOME/solitaire, or that variable's usual default.
 std::filesystem::path DefaultDataFolder();
 
+/// Takes from other users whatever rights they have to a file or folder that exists, unless it is a sticky folder or a
+/// device.
+void CloseToOthers(const std::filesystem::path& path);
 /// Makes a folder if need be, and closes it to other users. A failure shows when the files in it are opened.
 void MakePrivateFolder(const std::filesystem::path& folder);
 /// Likewise for a file, which starts empty.

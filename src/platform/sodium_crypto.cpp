@@ -29,6 +29,7 @@ unsigned char* Room(std::string& text) {
 
 std::string LoadOrMakeSecret(const std::filesystem::path& file) {
     if (const auto stored = ReadFile(file)) {
+        CloseToOthers(file);
         if (stored->size() == crypto_kdf_KEYBYTES) return *stored;
         Log::Error("The device's key is damaged; setting it aside and making a new one");
         SetAside(file);

@@ -64,8 +64,12 @@ TEST_F(Programs, TheDriverAnswersEveryLineAndKeepsItsDataPrivate) {
 {"ok":true}
 )");
     EXPECT_TRUE(fs::exists(Folder() / "a b.png"));
-    EXPECT_EQ(Run("cd solitaire && stat -c '%a %n' . *").output,
-              "700 .\n600 device.key\n600 settings.db\n600 solitaire.log\n");
+    const std::string privateModes = "700 .\n600 device.key\n600 settings.db\n600 solitaire.log\n";
+    EXPECT_EQ(Run("cd solitaire && stat -c '%a %n' . *").output, privateModes);
+
+    // Files found open to others, as a copy or an unpacked backup may leave them, are closed again.
+    EXPECT_EQ(Run("chmod 777 solitaire && chmod 666 solitaire/* && solitaire-drive").exitCode, 0);
+    EXPECT_EQ(Run("cd solitaire && stat -c '%a %n' . *").output, privateModes);
 }
 
 }  // namespace
