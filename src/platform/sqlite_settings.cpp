@@ -1,5 +1,6 @@
 #include "platform/sqlite_settings.h"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 
 #include "engine/log.h"
@@ -47,16 +48,23 @@ std::optional<SettingsStore::Value> ValueOf(sqlite3_stmt* row) {
 
 }  // namespace
 
-/// One connection, which reads as empty and refuses to write if the file could not be opened.
+/// One connection. A file that can be read but not written, as in a read-only folder or on a full disk, is opened to
+/// be read only; one that cannot even be read reads as empty. Neither takes writes.
 class SqliteSettings::Database {
 public:
     explicit Database(const std::filesystem::path& file) {
         MakePrivateFile(file);
-        _status = Open(file);
+        _status = Open(file.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        if (_status == SQLITE_OK || MeansDamage(_status)) return;
+        // A write-ahead log is read through files beside the database, which SQLite may be unable to make or to
+        // grow; then the database is read as it stands.
+        _readOnly = Open(file.c_str(), SQLITE_OPEN_READONLY) == SQLITE_OK ||
+                    Open(ImmutableUri(file).c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == SQLITE_OK;
     }
 
-    /// SQLite's verdict on the opening, or on the last write.
+    /// SQLite's verdict on opening the file to be written, or on the last write.
     int Status() const { return _status; }
+    bool ReadOnly() const { return _readOnly; }
 
     std::optional<Value> Read(std::string_view key) const {
         if (!_select) return std::nullopt;
@@ -83,17 +91,35 @@ public:
     }
 
 private:
-    int Open(const std::filesystem::path& file) {
+    /// The file as SQLite reads one that nothing changes: without locks, and without its write-ahead log.
+    static std::string ImmutableUri(const std::filesystem::path& file) {
+        std::string uri = "file://";
+        for (const char character : std::filesystem::absolute(file).string()) {
+            if (character == '%' || character == '?' || character == '#') {
+                uri += fmt::format("%{:02X}", static_cast<int>(character));
+            } else {
+                uri += character;
+            }
+        }
+        return uri + "?immutable=1";
+    }
+
+    int Open(const char* name, int flags) {
+        _select.reset();
+        _upsert.reset();
+        _delete.reset();
         sqlite3* connection = nullptr;
-        int status = sqlite3_open(file.c_str(), &connection);
+        int status = sqlite3_open_v2(name, &connection, flags, nullptr);
         _connection.reset(connection);
         if (status != SQLITE_OK) return status;
         sqlite3_busy_timeout(connection, kBusyMilliseconds);
 
-        status = sqlite3_exec(connection, kSetUp, nullptr, nullptr, nullptr);
+        const bool writable = (flags & SQLITE_OPEN_READWRITE) != 0;
+        if (writable) status = sqlite3_exec(connection, kSetUp, nullptr, nullptr, nullptr);
         if (status == SQLITE_OK) status = CheckPages();
         if (status == SQLITE_OK) status = Compile(_select, "SELECT value FROM settings WHERE key = ?1");
-        if (status == SQLITE_OK) status = Compile(_delete, "DELETE FROM settings WHERE key = ?1");
+        if (status != SQLITE_OK || !writable) return status;
+        status = Compile(_delete, "DELETE FROM settings WHERE key = ?1");
         if (status != SQLITE_OK) return status;
         return Compile(_upsert, "INSERT INTO settings VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
     }
@@ -115,6 +141,7 @@ private:
     Owned<sqlite3, sqlite3_close> _connection;
     Statement _select, _upsert, _delete;
     int _status;
+    bool _readOnly = false;
 };
 
 SqliteSettings::SqliteSettings(const std::filesystem::path& file) : _database(std::make_unique<Database>(file)) {
@@ -127,8 +154,12 @@ SqliteSettings::SqliteSettings(const std::filesystem::path& file) : _database(st
         }
         _database = std::make_unique<Database>(file);
     }
-    if (_database->Status() != SQLITE_OK) {
-        Log::Error("The settings file {} cannot be opened: {}", file.string(), sqlite3_errstr(_database->Status()));
+    const char* reason = sqlite3_errstr(_database->Status());
+    if (_database->ReadOnly()) {
+        Log::Error("The settings file {} can only be read ({}); changes last until the game ends", file.string(),
+                   reason);
+    } else if (_database->Status() != SQLITE_OK) {
+        Log::Error("The settings file {} cannot be opened: {}", file.string(), reason);
     }
 }
 
@@ -144,7 +175,7 @@ void SqliteSettings::Change(std::string_view key, std::optional<Value> value) {
         std::erase_if(_unwritten, [&](const auto& change) {
             return change.first == key || _database->Write(change.first, change.second);
         });
-    } else if (_unwritten.insert_or_assign(std::string(key), std::move(value)).second) {
+    } else if (_unwritten.insert_or_assign(std::string(key), std::move(value)).second && !_database->ReadOnly()) {
         Log::Error("The setting {} cannot be saved: {}", key, sqlite3_errstr(_database->Status()));
     }
 }

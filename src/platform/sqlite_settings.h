@@ -8,8 +8,9 @@
 
 namespace Solitaire::Platform {
 
-/// Settings in an SQLite file. A damaged file is set aside and a new one begun; what cannot be written is remembered
-/// until the game ends, and written as soon as the disk takes anything again.
+/// Settings in an SQLite file. A damaged file is set aside and a new one begun; one that can be read but not written
+/// is read and left as it is. What cannot be written is remembered until the game ends and, in a file that could be
+/// opened for writing, written as soon as the disk takes anything again.
 class SqliteSettings final : public SettingsStore {
 public:
     explicit SqliteSettings(const std::filesystem::path& file);

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <random>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -82,6 +82,64 @@ TEST_F(Settings, OnAFullDiskTheGameGoesOnAndSavesOnceThereIsRoom) {
     EXPECT_EQ(SqliteSettings(file).GetInt("score"), 1);
     store.SetInt("other", 0);
     EXPECT_EQ(SqliteSettings(file).GetInt("score"), 3);
+}
+
+/// Opens the store in a child process in which `refuseWrites` has run, changes it, and reports what it read first, what
+/// it reads after the change, and what it logged.
+std::string ReadWhereNothingIsWritten(const fs::path& file, void (*refuseWrites)(const fs::path&)) {
+    int report[2];
+    if (pipe(report) != 0) return "no pipe";
+    const pid_t reader = fork();
+    if (reader == 0) {
+        refuseWrites(file);
+        const LogCapture log;
+        SqliteSettings store(file);
+        const std::string found = store.GetString("game");
+        store.SetString("game", "changed");
+        store.SetInt("score", 1);
+        const std::string text = found + "\n" + store.GetString("game") + "\n" + log.Text();
+        _exit(write(report[1], text.data(), text.size()) == std::ssize(text) ? 0 : 1);
+    }
+    close(report[1]);
+    std::string text;
+    char block[512];
+    for (ssize_t count; (count = read(report[0], block, sizeof block)) > 0;) text.append(block, count);
+    close(report[0]);
+    waitpid(reader, nullptr, 0);
+    return text;
+}
+
+TEST_F(Settings, AFileThatCannotBeWrittenIsStillRead) {
+    SqliteSettings(file).SetString("game", "saved");
+    const auto bytes = Platform::ReadFile(file);
+    const std::pair<const char*, void (*)(const fs::path&)> cases[] = {
+        // The superuser ignores modes, so the folder is read by somebody else.
+        {"read-only folder",
+         [](const fs::path& in) {
+             fs::permissions(in.parent_path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                                   fs::perms::others_exec);
+             fs::permissions(in, fs::perms::owner_read | fs::perms::others_read);
+             if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+         }},
+        {"full disk",
+         [](const fs::path& /*in*/) {
+             std::signal(SIGXFSZ, SIG_IGN);
+             const rlimit full{0, RLIM_INFINITY};
+             setrlimit(RLIMIT_FSIZE, &full);
+         }},
+    };
+    for (const auto& [how, refuseWrites] : cases) {
+        SCOPED_TRACE(how);
+        const std::string report = ReadWhereNothingIsWritten(file, refuseWrites);
+        fs::permissions(Folder(), fs::perms::owner_all);
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_THAT(report, ::testing::MatchesRegex("saved\nchanged\n[^\n]*can only be read[^\n]*\n"));
+        EXPECT_TRUE(Platform::ReadFile(file) == bytes);
+        for (const auto& entry : fs::directory_iterator(Folder())) {
+            EXPECT_THAT(entry.path().string(), ::testing::Not(::testing::HasSubstr("damaged")));
+        }
+    }
+    EXPECT_EQ(SqliteSettings(file).GetString("game"), "saved");
 }
 
 TEST_F(Settings, WithNoPlaceForTheFileValuesLastForTheRun) {
