@@ -92,7 +92,8 @@ bool geoLocationBlock::JudgeLastFix(const ReverseGeocoder& geocoder) {
     const LocationFix fix = Host().location.LastFix();
     const auto lon = static_cast<float>(fix.longitude);
     const auto lat = static_cast<float>(fix.latitude);
-    Log::Info("Location: {} {} {} {} {}", lat, lon, fix.altitude, fix.horizontalAccuracy, fix.timestamp);
+    // Closer than a tenth of a degree, a position tells where the player lives.
+    Log::Info("Location: {:.1f} {:.1f} {} {} {}", lat, lon, fix.altitude, fix.horizontalAccuracy, fix.timestamp);
 
     const auto country = geocoder.ReverseGeocodeCountry(lon, lat);
     const auto usState = geocoder.ReverseGeocodeUSAState(lon, lat);

@@ -129,7 +129,25 @@ bool NamesASecret(std::string word) {
     return std::ranges::any_of(kSecretKeyWords, [&](std::string_view key) { return word.find(key) != kNone; });
 }
 
+bool BelongsToMailAddress(char character) {
+    return IsWordCharacter(character) || character == '.' || character == '+' ||
+           static_cast<unsigned char>(character) >= 0x80;
+}
+
+/// Marks whatever reads as an e-mail address: a name, an "@" and a domain with a dot.
+void MarkMailAddresses(Marked& line) {
+    const std::string& text = line.text;
+    for (std::size_t at = text.find('@'); at != kNone; at = text.find('@', at + 1)) {
+        std::size_t begin = at;
+        while (begin > 0 && BelongsToMailAddress(text[begin - 1])) --begin;
+        std::size_t end = at + 1;
+        while (end < text.size() && BelongsToMailAddress(text[end])) ++end;
+        if (begin < at && std::string_view(text).substr(at + 1, end - at - 1).find('.') != kNone) line.Mark(begin, end);
+    }
+}
+
 void MarkByShape(Marked& line) {
+    MarkMailAddresses(line);
     const std::string& text = line.text;
     for (std::size_t at = 0; at < text.size(); ++at) {
         std::size_t end = EndOfWord(text, at);

@@ -172,7 +172,9 @@ void VelquinConnect::AdoptTokens(const AuthData& tokens) {
         isAMember = signedIn || (isAMember && !replacesStoredWord);
         Log::Info("{}", ForLog(payload->ust));
     }
-    if (payloadText) Log::Info("userInfo: {}", ForLog(*payloadText));
+    // The rest of the payload names the player.
+    if (payloadText)
+        Log::Info("userInfo: {}", payload ? fmt::format("member {}", TrueOrFalse(signedIn)) : "unreadable");
     if (MatchPlayer* player = MPlayer()) player->SetUserLogin(_vQusername);
 
     const std::vector<Call> waiting = std::exchange(traffic.awaitingToken, {});

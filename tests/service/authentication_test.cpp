@@ -30,9 +30,9 @@ TEST_F(Authentication, TheStartBringsATokenAndThenTheAccount) {
     EXPECT_EQ(player->GetUserLogin(), "ada");
     EXPECT_EQ(crypto.Unseal(settings.GetString("vqsolitaire_authtoken")), validToken);
     EXPECT_EQ(crypto.Unseal(settings.GetString("vqsolitaire_refreshtoken")), "refresh-me");
-    EXPECT_THAT(log.Lines(), IsSupersetOf({std::string(kApi) + kAuthenticate, std::string(R"({"id":"***"})"),
-                                           std::string("member"), std::string("SetUserLogin: ada")}));
-    EXPECT_TRUE(log.Contains(R"(userInfo: {"usn":"ada","ust":"member",)"));
+    EXPECT_THAT(log.Lines(),
+                IsSupersetOf({std::string(kApi) + kAuthenticate, std::string(R"({"id":"***"})"), std::string("member"),
+                              std::string("userInfo: member True"), std::string("SetUserLogin: ada")}));
 }
 
 TEST_F(Authentication, AStoredTokenServesOnlyIfThisDeviceSealedIt) {

@@ -21,6 +21,8 @@ TEST_F(LogText, SecretsAreMaskedHoweverTheyAreWritten) {
         {"bad jwt eyJhbGc.eyJ1-_c24.c2ln here", "bad jwt *** here"},
         {R"(opaque\/be\u0061rer and refresh-me)", "*** and ***"},
         {std::string("Basic ") + kCredential + " from " + device.identifier, "Basic *** from ***"},
+        {R"({"username":"Ada","email":"Ada.B+x@mail.example"})", R"({"username":"Ada","email":"***"})"},
+        {" ada@site.test ", " *** "},
         {"one\nline\x1b", "one line "},
     };
     for (const auto& [text, logged] : rows) EXPECT_EQ(ForLog(text), logged);

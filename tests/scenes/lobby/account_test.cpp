@@ -44,6 +44,12 @@ TEST_F(Account, LogsInAndOut) {
     game.Restart();
     ReachLobby(game);
     EXPECT_THAT(game.Texts(), ::testing::Contains("Login"));
+
+    // The log keeps who the player is and where out of its lines.
+    const std::string log = game.Log();
+    for (const std::string& personal : {login.email, std::string("-0.12"), std::string("\"usn\"")}) {
+        EXPECT_THAT(log, ::testing::Not(::testing::HasSubstr(personal)));
+    }
 }
 
 TEST_F(Account, ALogoutThatFailsSaysSo) {
