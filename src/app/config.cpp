@@ -1,5 +1,7 @@
 #include "app/config.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include <fmt/core.h>
@@ -15,6 +17,9 @@ using Fault = std::optional<Failure>;
 
 constexpr int kMaxMatchMinutes = 24 * 60;
 constexpr std::size_t kMatchPiles = 13;
+constexpr std::size_t kLongestTierType = 16;
+/// Before the point, so that any amount can be counted in cents in 32 bits.
+constexpr std::size_t kMostWholeDigits = 7;
 
 Failure At(std::string_view key, std::string_view complaint) {
     return {fmt::format("\"{}\" {}", key, complaint)};
@@ -53,6 +58,29 @@ Fault CheckShape(JsonView value, JsonView model, const std::string& key) {
     return std::nullopt;
 }
 
+bool IsDigits(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return std::isdigit(c); });
+}
+
+/// As the service writes money: "12.50", or whole units alone, as the free tier's "0".
+bool IsAmount(std::string_view text) {
+    const std::string_view whole = text.substr(0, text.find('.'));
+    const std::string_view cents = text.substr(whole.size());
+    return IsDigits(whole) && whole.size() <= kMostWholeDigits &&
+           (cents.empty() || (cents.size() == 3 && IsDigits(cents.substr(1))));
+}
+
+/// A tier's type goes into the path of the paid search.
+Fault CheckTier(const GameConfig::Tier& tier, const std::string& key) {
+    const bool plain = std::ranges::all_of(tier.type, [](unsigned char c) { return std::isalnum(c); });
+    if (tier.type.empty() || tier.type.size() > kLongestTierType || !plain) {
+        return At(key + ".type", fmt::format("must be 1 to {} letters or digits", kLongestTierType));
+    }
+    if (!IsAmount(tier.entry)) return At(key + ".entry", "must be an amount such as 1.80");
+    if (!IsAmount(tier.prize)) return At(key + ".prize", "must be an amount such as 1.80");
+    return std::nullopt;
+}
+
 Fault CheckValues(const GameConfig& config) {
     const std::pair<std::string_view, const std::string&> addresses[] = {
         {"api_url", config.api_url},         {"account_site", config.account_site}, {"version_url", config.version_url},
@@ -72,6 +100,9 @@ Fault CheckValues(const GameConfig& config) {
     }
     if (config.pile_codes.size() != kMatchPiles) {
         return At("pile_codes", fmt::format("must have {} characters, one for each pile", kMatchPiles));
+    }
+    for (std::size_t i = 0; i < config.tiers.size(); ++i) {
+        if (auto fault = CheckTier(config.tiers[i], fmt::format("tiers[{}]", i))) return fault;
     }
     const auto [lat, lon] = config.location.value_or(GameConfig::Location{});
     if (std::abs(lat) > 90) return At("location.lat", "must be from -90 to 90");
