@@ -19,7 +19,9 @@ public:
     CommandLine(const std::string& program, const std::string& description) : CLI::App(description, program) {
         add_option("--config", _configFile, "JSON that overrides the built-in configuration")->type_name("FILE");
         add_option("--data-dir", _dataFolder, "Where settings, the log and the device's key are kept")
-            ->type_name("DIR");
+            ->type_name("DIR")
+            ->check(CLI::Validator(
+                [](const std::string& folder) { return folder.empty() ? "must name a folder" : std::string(); }, ""));
     }
 
     /// Fills in `setup`, or returns the exit code with which the program is to end at once.

@@ -41,6 +41,8 @@ TEST_F(Programs, WhatKeepsThemFromStartingIsSaidInOneLine) {
         {"solitaire --config bad.json", 2, "colour"},
         {"solitaire --config absent.json", 2, "absent.json"},
         {"solitaire --fast", 2, "--fast"},
+        {"solitaire --data-dir ''", 2, "--data-dir"},
+        {"solitaire-drive --data-dir ''", 2, "--data-dir"},
         {"solitaire-drive --config bad.json", 2, "colour"},
         {"solitaire-drive --size 540", 2, "--size"},
         {"solitaire-drive --size 0x0", 2, "--size"},
