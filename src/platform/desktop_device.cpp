@@ -1,7 +1,5 @@
 #include "platform/desktop_device.h"
 
-#include <algorithm>
-
 #include <SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -16,12 +14,6 @@ namespace {
 bool LeadsOutside(const ifaddrs& link) {
     if (!link.ifa_addr || !(link.ifa_flags & IFF_RUNNING) || (link.ifa_flags & IFF_LOOPBACK)) return false;
     return link.ifa_addr->sa_family == AF_INET || link.ifa_addr->sa_family == AF_INET6;
-}
-
-bool MayOpen(std::string_view url) {
-    constexpr std::string_view kSchemes[] = {"http://", "https://", "mailto:"};
-    return !HasControlCharacters(url) &&
-           std::ranges::any_of(kSchemes, [url](std::string_view scheme) { return url.starts_with(scheme); });
 }
 
 }  // namespace
@@ -44,11 +36,12 @@ bool DesktopDevice::HasInternet() const {
 }
 
 bool DesktopDevice::OpenUrl(std::string_view url) {
-    if (!MayOpen(url)) {
+    const auto openable = OpenableUrl(url);
+    if (!openable) {
         Log::Warning("Refused to open an address that is not http, https or mailto");
         return false;
     }
-    const bool opened = Launch(std::string(url));
+    const bool opened = Launch(*openable);
     if (!opened) Log::Warning("No application could be started to open an address");
     return opened;
 }

@@ -1,6 +1,7 @@
 #include "platform/url.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
@@ -20,6 +21,19 @@ std::string PieceOf(const std::string& url, CURLUPart which) {
     return piece ? piece.get() : "";
 }
 
+/// In lower case, as curl compares it; empty if the address has none.
+std::string SchemeOf(std::string_view url) {
+    const std::string_view scheme = url.substr(0, url.find(':'));
+    const auto isSchemeCharacter = [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '-' || c == '.'; };
+    if (scheme.size() == url.size() || scheme.empty() || !std::isalpha(static_cast<unsigned char>(scheme[0])) ||
+        !std::ranges::all_of(scheme, isSchemeCharacter)) {
+        return {};
+    }
+    std::string lower(scheme);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower;
+}
+
 }  // namespace
 
 bool IsLoopbackUrl(const std::string& url) {
@@ -30,8 +44,15 @@ bool IsLoopbackUrl(const std::string& url) {
 }
 
 bool IsPrivateUrl(const std::string& url) {
-    const std::string scheme = PieceOf(url, CURLUPART_SCHEME);
+    if (PieceOf(url, CURLUPART_HOST).empty()) return false;
+    const std::string scheme = SchemeOf(url);
     return scheme == "https" || (scheme == "http" && IsLoopbackUrl(url));
+}
+
+std::optional<std::string> OpenableUrl(std::string_view url) {
+    const std::string scheme = SchemeOf(url);
+    if (HasControlCharacters(url) || (scheme != "http" && scheme != "https" && scheme != "mailto")) return std::nullopt;
+    return scheme + std::string(url.substr(scheme.size()));
 }
 
 bool HasControlCharacters(std::string_view text) {

@@ -6,6 +6,7 @@
 #include "platform/file_assets.h"
 #include "platform/files.h"
 #include "platform/sodium_crypto.h"
+#include "platform/url.h"
 #include "support/engine/log_capture.h"
 #include "support/service/test_service.h"
 
@@ -46,12 +47,27 @@ TEST(SodiumCrypto, ADamagedKeyIsSetAsideAndReplacedForGood) {
 TEST(DesktopDevice, OpensOnlyWebAndMailAddressesAndLogsNone) {
     struct Browserless : DesktopDevice {
         using DesktopDevice::DesktopDevice;
-        bool Launch(const std::string& /*url*/) override { return true; }
+        bool Launch(const std::string& url) override {
+            launched = url;
+            return true;
+        }
+        std::string launched;
     } device("id", "");
     const LogCapture log;
-    for (const char* url : {"https://example.com/secret", "http://127.0.0.1/secret", "mailto:secret@example.com"}) {
+    // Every web address that the configuration takes opens, however its scheme is written.
+    const std::pair<const char*, const char*> opened[] = {
+        {"https://example.com/secret", "https://example.com/secret"},
+        {"http://127.0.0.1/secret", "http://127.0.0.1/secret"},
+        {"HTTPS://example.com/secret", "https://example.com/secret"},
+        {"Https:/example.com/secret", "https:/example.com/secret"},
+    };
+    for (const auto& [url, launched] : opened) {
+        EXPECT_TRUE(IsPrivateUrl(url)) << url;
         EXPECT_TRUE(device.OpenUrl(url)) << url;
+        EXPECT_EQ(device.launched, launched);
     }
+    EXPECT_TRUE(device.OpenUrl("MailTo:secret@example.com"));
+    EXPECT_EQ(device.launched, "mailto:secret@example.com");
     for (const char* url : {"", "file:///secret", "--secret", "/deposit/secret", "https://example.com/\nsecret"}) {
         EXPECT_FALSE(device.OpenUrl(url)) << url;
     }
