@@ -97,9 +97,11 @@ public:
     /// Takes one step back. False when that step leads out of the scene, which is left to the caller.
     bool OnBackKey();
 
+    // A choice that the player confirms is made at the tap, while its window is still closing: the application may be
+    // suspended or closed before the window has gone.
     void OnClickPlayBtn();
-    void OnClickModalRandom() { DealAfterClosing(false); }
-    void OnClickModalReplay() { DealAfterClosing(true); }
+    void OnClickModalRandom() { DealNewGame(false); }
+    void OnClickModalReplay() { DealNewGame(true); }
     void OnClickModalClose() { CloseWindow(_gameLayer); }
     void OnClickWinNewGame();
     void OnClickContinueYesBtn();
@@ -196,13 +198,15 @@ private:
     Routine LeaveBehindSplash(Action leave);
 
     std::vector<Ref<SceneObject>> Windows() const;
+    /// Open, and not yet closing.
+    static bool IsAnswerable(const Ref<SceneObject>& window);
     void OpenWindow(Ref<SceneObject> window);
     /// Once the window is gone and the table is back, runs `then`.
     void CloseWindow(Ref<SceneObject> window, Action then = {});
     /// Closes the window and runs `next` without bringing the table back. One that is already closing is left alone.
     void ReplaceWindow(Ref<SceneObject> window, Action next);
     void DismissWindows();
-    void DealAfterClosing(bool replay);
+    void DealNewGame(bool replay);
     void Redeal(bool replay);
 
     void ShowSwitches();

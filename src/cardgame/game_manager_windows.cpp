@@ -64,8 +64,12 @@ void GameManager::OpenWindow(Ref<SceneObject> window) {
     StartRoutine(AppearWindow(window));
 }
 
+bool GameManager::IsAnswerable(const Ref<SceneObject>& window) {
+    return IsShown(window) && window->TakesInput();
+}
+
 void GameManager::ReplaceWindow(Ref<SceneObject> window, Action next) {
-    if (!IsShown(window) || !window->TakesInput()) return;
+    if (!IsAnswerable(window)) return;
     DisappearWindow(window);
     const auto finish = [window, next] {
         window->SetActive(false);
@@ -125,12 +129,12 @@ void GameManager::OnClickPlayBtn() {
     OpenWindow(_gameLayer);
 }
 
-void GameManager::DealAfterClosing(bool replay) {
-    CloseWindow(_gameLayer, Bind(this, [this, replay] {
-                    // First, so that the game counts for the rule that it is played by.
-                    _cardLogic->OnNewGameStart();
-                    Redeal(replay);
-                }));
+void GameManager::DealNewGame(bool replay) {
+    if (!IsAnswerable(_gameLayer)) return;
+    // First, so that the game counts for the rule that it is played by.
+    _cardLogic->OnNewGameStart();
+    Redeal(replay);
+    CloseWindow(_gameLayer);
 }
 
 void GameManager::Redeal(bool replay) {
@@ -150,11 +154,13 @@ void GameManager::OnClickContinueYesBtn() {
 }
 
 void GameManager::OnClickContinueNoBtn() {
-    CloseWindow(_continueLayer, Bind(this, &GameManager::DealFirstGame));
+    if (!IsAnswerable(_continueLayer)) return;
+    DealFirstGame();
+    CloseWindow(_continueLayer);
 }
 
 void GameManager::OnClickExitYesBtn() {
-    ReplaceWindow(_exitLayer, Bind(this, &GameManager::EndGame));
+    if (IsAnswerable(_exitLayer)) EndGame();
 }
 
 void GameManager::OnClickPauseBtn() {

@@ -13,6 +13,7 @@ namespace {
 
 using GameScripts::GameMode;
 using GameScripts::MatchPlayer;
+using Kestrune::Controller::MatchEnding;
 using Kestrune::Model::SerializedData::ScoreData;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -113,6 +114,8 @@ struct LateTaps {
     const char* name;
     const char* early;
     const char* late;
+    /// Giving up is decided at the tap, however long its window takes to close.
+    MatchEnding ending = MatchEnding::TimeUp;
 };
 
 class TimeRunsOut : public Match, public ::testing::WithParamInterface<LateTaps> {};
@@ -125,15 +128,15 @@ TEST_P(TimeRunsOut, AndTheMatchEndsOnce) {
     WaitForSecondsLeft(1);
     game.Wait(0.65f);
     if (GetParam().late) game.Tap(GetParam().late);
-    ASSERT_FALSE(Manager().IsGameOver());
+    ASSERT_EQ(Manager().IsGameOver(), GetParam().ending == MatchEnding::GivenUp);
 
     ExpectOnlyTheResultWindow();
-    EXPECT_EQ(Manager().Ending(), Kestrune::Controller::MatchEnding::TimeUp);
+    EXPECT_EQ(Manager().Ending(), GetParam().ending);
 }
 
 INSTANTIATE_TEST_SUITE_P(, TimeRunsOut,
                          ::testing::Values(LateTaps{"UnderAWindow", "settings", nullptr},
-                                           LateTaps{"WhileGivingUp", "exit", "exit-yes"},
+                                           LateTaps{"WhileGivingUp", "exit", "exit-yes", MatchEnding::GivenUp},
                                            LateTaps{"WhileReturningToTheTable", "exit", "exit-no"},
                                            LateTaps{"BetweenTwoWindows", "settings", "rules"}),
                          [](const auto& test) { return test.param.name; });
@@ -198,6 +201,30 @@ TEST_F(Match, PostsItsResultOnceEvenWhenPausedOrClosedAtTheLastMoment) {
     game.Tap("result-continue");
     StartFreeMatch();
     GiveUp();
+    game.Stop();
+    EXPECT_THAT(Posts("game/result"), SizeIs(2));
+}
+
+TEST_F(Match, IsGivenUpAtTheTapEvenIfTheApplicationStopsBeforeTheWindowHasClosed) {
+    const auto giveUpAndLeaveAtOnce = [this] {
+        game.Press(Key::Back);
+        game.Tap("exit-yes");
+        game.Wait(0.2f);
+    };
+    StartFreeMatch();
+    giveUpAndLeaveAtOnce();
+    game.Driver().SetFocused(false);
+    game.Driver().SetPaused(true);
+    game.Wait(1);
+    EXPECT_THAT(Posts("game/result"), SizeIs(1)) << "posted while suspended";
+    game.Driver().SetPaused(false);
+    game.Driver().SetFocused(true);
+    ExpectOnlyTheResultWindow();
+    EXPECT_EQ(Manager().Ending(), MatchEnding::GivenUp);
+
+    game.Tap("result-continue");
+    StartFreeMatch();
+    giveUpAndLeaveAtOnce();
     game.Stop();
     EXPECT_THAT(Posts("game/result"), SizeIs(2));
 }

@@ -106,6 +106,43 @@ TEST_F(OfflineTable, ADeclinedGameGivesWayAndAnEndedOneIsNotOfferedAgain) {
     EXPECT_FALSE(game.CanTap("continue-yes"));
 }
 
+/// A choice that the player has confirmed, and what the next visit finds of it.
+struct Confirmed {
+    const char* name;
+    bool overTheOffer;
+    std::vector<std::string> taps;
+    /// The steps of the game offered next time, if one is.
+    std::optional<int> stepsOffered;
+};
+
+class ClosedWhileItsWindowCloses : public TableFixture, public ::testing::WithParamInterface<Confirmed> {};
+
+TEST_P(ClosedWhileItsWindowCloses, TheChoiceStands) {
+    OpenOffline("klondike");
+    TapStock();
+    if (GetParam().overTheOffer) {
+        game.Restart();
+        OpenOffline("klondike");
+    }
+    for (const std::string& control : GetParam().taps) game.Tap(control);
+    game.Wait(0.2f);
+    game.Restart();
+
+    OpenOffline("klondike");
+    ASSERT_EQ(game.CanTap("continue-yes"), GetParam().stepsOffered.has_value());
+    if (!GetParam().stepsOffered) return;
+    game.Tap("continue-yes");
+    game.Wait(kSettle);
+    EXPECT_EQ(Manager().StepCount(), *GetParam().stepsOffered);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ClosedWhileItsWindowCloses,
+                         ::testing::Values(Confirmed{"EndingTheGame", false, {"exit", "exit-yes"}, std::nullopt},
+                                           Confirmed{"DealingANewGame", false, {"new-game", "new-game-random"}, 0},
+                                           Confirmed{"DecliningTheSavedGame", true, {"continue-no"}, 0},
+                                           Confirmed{"SavingAndGoingHome", false, {"pause", "pause-home"}, 1}),
+                         [](const auto& test) { return test.param.name; });
+
 TEST_F(OfflineTable, DealsAnewFromTheMenuAndFromTheEndWindow) {
     OpenOffline("klondike");
     const std::string first = Layout();
