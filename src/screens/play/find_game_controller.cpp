@@ -93,11 +93,16 @@ void FindGameController::SendRequest() {
     ShowSlide();
     ShowSearching();
     _search = Request();
-    MatchGuard::Get().Hold(
-        _search,
-        Bind(this,
-             [this] { ShowNoMatch("The service did not give us a match. Check your connection and try again."); }),
-        isFree ? MatchGuard::Stake::Free : MatchGuard::Stake::Paid);
+    MatchGuard::Get().Hold(_search, Bind(this, &FindGameController::OnSearchFailed, isFree),
+                           isFree ? MatchGuard::Stake::Free : MatchGuard::Stake::Paid);
+}
+
+/// The service may have taken the entry of a search whose reply brought no match, so the search is not repeated; the
+/// balance and the history show what became of it.
+void FindGameController::OnSearchFailed(bool isFree) {
+    if (isFree) return ShowNoMatch("The service did not give us a match. Check your connection and try again.");
+    ShowNoMatch("No match came back, but your entry may have been taken. Your game history will show it.");
+    VqConnect().GetCoins();
 }
 
 GameScripts::ServiceCall FindGameController::Request() const {

@@ -66,6 +66,7 @@ public:
 private:
     GameScripts::ServiceCall Request() const;
     void ShowSearching();
+    void OnSearchFailed(bool isFree);
     void ShowNoMatch(std::string_view reason);
     void OnSentinel(std::string_view sentinel);
     void OnLeft();

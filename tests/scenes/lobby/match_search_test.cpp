@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include <fmt/core.h>
 
 #include "lobby_test.h"
@@ -90,6 +93,33 @@ TEST_P(EveryWayToPlay, SaysSoWhenItFailsAndCanBeTriedAgain) {
     }
     AskForMatch();
     EXPECT_TRUE(game.WaitForScene(kMatchScene));
+}
+
+TEST_P(EveryWayToPlay, AReplyLostAfterTheEntryWasTakenIsNeitherRepeatedNorCalledAFailureToFind) {
+    // The entry is taken after the balance that the search slide fetched has come back, and the reply is then lost.
+    const auto balanceFetched = std::make_shared<std::atomic<bool>>(false);
+    service.Intercept(GetParam().path, [balanceFetched](const auto& /*request*/, const auto& serve) {
+        for (int waited = 0; !*balanceFetched && waited < 5000; ++waited) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        serve();
+        return LocalService::Reply{.status = 500, .body = "<html>Internal Server Error</html>"};
+    });
+    StartAsMember();
+    DoNotWaitForReplies();
+    AskForMatch();
+    game.Wait(0.5f);
+    *balanceFetched = true;
+    WaitForRepliesAgain();
+
+    const bool paid = GetParam().entry > 0;
+    ASSERT_TRUE(game.WaitForText(paid ? "may have been taken" : "did not give us a match"));
+    EXPECT_EQ(game.Shows("game history"), paid);
+    game.Wait(1);
+    EXPECT_EQ(game.Slide(), "search");
+    EXPECT_EQ(MatchPlayer::Instance()->Coins, kBalance - GetParam().entry);
+    EXPECT_EQ(service.Balance("Isolde"), kBalance - GetParam().entry);
+    EXPECT_EQ(Sent(GetParam().path), 1u);
 }
 
 TEST_F(MatchSearch, RevealsEachNameAndHandsOverTheLast) {
