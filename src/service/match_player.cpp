@@ -34,6 +34,11 @@ void LoadScene(int scene) {
     if (SceneLoader* loader = SceneLoader::Instance()) loader->LoadScene(scene);
 }
 
+void Apologise(std::string text) {
+    if (GuiController* windows = GuiController::Instance())
+        windows->ShowMessage("Sorry!", std::move(text), kApologySeconds);
+}
+
 void ApologiseAndOfferShop(std::string text) {
     GuiController* windows = GuiController::Instance();
     if (!windows) return;
@@ -180,8 +185,12 @@ void MatchPlayer::StartCompetition(GameMode mode) {
         return LoadScene(kMatchScene);
     }
     if (_matchId == kNoCoins) ApologiseAndOfferShop("You do not have enough money to play the game.");
-    if (_matchId == kNoGames) ApologiseAndOfferShop("You have finished the tournament.");
+    if (_matchId == kNoGames) SayNoGamesLeft();
     MatchRefusedEvent(std::string(_matchId));
+}
+
+void MatchPlayer::SayNoGamesLeft() {
+    Apologise("You have finished the tournament.");
 }
 
 void MatchPlayer::SetGameData(int player_score, std::string opponent_name, int opponent_score, int opponent_playing) {

@@ -56,6 +56,8 @@ public:
     void SetTournamentMatchData(std::string game_id, std::string game_name, std::string play_id);
     void SetBeatTheScoreMatchData(std::string tournament_id, std::string game_id, std::string play_id,
                                   std::string opponentName, int opponentScore);
+    /// What a "nogames" reply says: all the games have been played. Balance plays no part, so no shop is offered.
+    static void SayNoGamesLeft();
     void SetGameData(int player_score, std::string opponent_name, int opponent_score, int opponent_playing);
     /// Clears the id, the opponent and the deal; the name, the tournament and the mode stay.
     void ResetMatchData();

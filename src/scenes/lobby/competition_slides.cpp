@@ -4,7 +4,6 @@
 #include "scenes/lobby/lobby_widgets.h"
 #include "scenes/lobby/slides.h"
 #include "screens/play/beat_the_score_controller.h"
-#include "screens/play/find_game_controller.h"
 #include "screens/play/tournament_controller.h"
 
 namespace Solitaire::Scenes {
@@ -59,8 +58,7 @@ void AddTournamentSlide(Lobby& lobby) {
     lobby.home.tournamentNote->SetText(betweenWeeks);
     panel.OnRemainingTimeChanged.Subscribe(Bind(lobby.home.tournamentNote, &Text::SetText));
 
-    const Node play =
-        PrimaryButton("tournament-play", "START", Bind(lobby.search, &FindGameController::FindTournamentGame));
+    const Node play = PrimaryButton("tournament-play", "START", Bind(panel, &TournamentController::OnClickPlay));
     slide.SetPage(
         "Tournament",
         AboveActions(

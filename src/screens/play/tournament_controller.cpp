@@ -3,7 +3,9 @@
 #include "engine/host/clock.h"
 #include "engine/scene_object.h"
 #include "engine/ui/text.h"
+#include "screens/play/find_game_controller.h"
 #include "screens/shell/api_call.h"
+#include "service/match_player.h"
 
 namespace Solitaire::GameScripts {
 namespace {
@@ -69,7 +71,13 @@ void TournamentController::SetTournamentData(const std::string& tournamentId, co
     // What is on show may be another week's, or another account's.
     pointsText->SetText(joined ? points : "0");
     gamesText->SetText(joined ? games : "0");
-    buttonTournament->SetText(!joined ? "START" : games == kGamesInAWeek ? "DONE" : "NEXT");
+    _isDone = joined && games == kGamesInAWeek;
+    buttonTournament->SetText(!joined ? "START" : _isDone ? "DONE" : "NEXT");
+}
+
+void TournamentController::OnClickPlay() {
+    if (_isDone) return MatchPlayer::SayNoGamesLeft();
+    if (FindGameController* search = FindGameController::Instance()) search->FindTournamentGame();
 }
 
 void TournamentController::TournamentActive(bool joined) {

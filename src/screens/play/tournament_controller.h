@@ -28,6 +28,8 @@ public:
     void SetRemainingTime(int dayOfWeek);
     void TournamentActive(bool joined);
     void TournamentJoined(bool joined);
+    /// Asks for the next game, unless the caption says DONE: the week's games have all been played.
+    void OnClickPlay();
 
     std::string url;
     VqTournamentState tournamentData;
@@ -47,6 +49,7 @@ private:
 
     /// Counted from the epoch; the countdown changes with it.
     long _shownHour = -1;
+    bool _isDone = false;
 };
 
 }  // namespace Solitaire::GameScripts

@@ -212,11 +212,24 @@ TEST_F(MatchSearch, ATournamentThatIsOverOrUsedUpSaysSo) {
     Follow({"tournament-play"});
     EXPECT_TRUE(game.Shows("No tournament is running"));
 
+    // Every game played: so the service says, and so says the caption DONE, which asks it for no game.
+    const auto expectEveryGamePlayed = [this](const char* slide) {
+        EXPECT_TRUE(game.Shows("You have finished the tournament."));
+        game.Wait(2);
+        EXPECT_FALSE(game.Shows("Top up your balance"));
+        EXPECT_EQ(game.Slide(), slide);
+    };
     service.Replace("vqtournament/game/find", R"({"tournamentId": "nogames"})");
-    Follow({"search-back", "open-tournament", "tournament-play", "lifeshop-close"});
-    EXPECT_TRUE(game.WaitForText("You have played all your games."));
+    Follow({"search-back", "open-tournament", "tournament-play"});
+    expectEveryGamePlayed("search");
+    EXPECT_TRUE(game.Shows("You have played all your games."));
     Follow({"search-back"});
     EXPECT_EQ(game.Slide(), "home");
+
+    service.Replace("vqtournament/game/state", R"({"tournamentID": "w", "gamesPlayed": 10, "score": 990})");
+    Follow({"open-tournament", "tournament-play"});
+    expectEveryGamePlayed("tournament");
+    EXPECT_EQ(Sent("vqtournament/game/find"), 2u);
 }
 
 }  // namespace
