@@ -60,6 +60,7 @@ void geoLocationBlock::CheckIfEnabled(const char* logPrefix) {
 }
 
 Routine geoLocationBlock::GetLocation(StartedBy startedBy) {
+    const GameScripts::VelquinConnect::LocationLookup underWay(Client());
     const Action reportFailure = startedBy == StartedBy::Player ? showEnableGeoScreen : Action();
     LocationService& location = Host().location;
     location.Start();

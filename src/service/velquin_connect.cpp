@@ -75,6 +75,21 @@ bool VelquinConnect::IsLocationAllowed() {
     return false;
 }
 
+void VelquinConnect::AfterAllGates(Action proceed, Action refused) {
+    if (!IsRegisteredAccount()) return refused();
+    if (_locationLookups > 0) Log::Info("Waiting for the location check");
+    StartRoutine(GatesAfterLocationLookups(std::move(proceed), std::move(refused)));
+}
+
+Routine VelquinConnect::GatesAfterLocationLookups(Action proceed, Action refused) {
+    while (_locationLookups > 0) co_await NextFrame();
+    if (PassesAllGates()) {
+        proceed();
+    } else {
+        refused();
+    }
+}
+
 void VelquinConnect::ShowLoginScreen() {
     Log::Info("Showing Login Screen");
     signedIn = false;

@@ -41,6 +41,24 @@ public:
     bool IsLocationEnabled();
     bool IsLocationAllowed();
     bool PassesAllGates() { return IsRegisteredAccount() && IsLocationEnabled() && IsLocationAllowed(); }
+    /// The gates for a request that may cost money. Until a location lookup has finished its flags say closed
+    /// wherever the device is, so while one is under way the location gates wait for its end. `proceed` runs once all
+    /// three have passed, `refused` once one has shown its slide; either may come in a later frame.
+    void AfterAllGates(Action proceed, Action refused = {});
+
+    /// Held by the location check for as long as a lookup runs, however the lookup ends.
+    class LocationLookup {
+    public:
+        explicit LocationLookup(VelquinConnect& client) : _client(client) { ++client._locationLookups; }
+        LocationLookup(const LocationLookup&) = delete;
+        LocationLookup& operator=(const LocationLookup&) = delete;
+        ~LocationLookup() {
+            if (_client) --_client->_locationLookups;
+        }
+
+    private:
+        Ref<VelquinConnect> _client;
+    };
 
     void ShowLoginScreen();
     void ShowMainScreen();
@@ -162,6 +180,8 @@ private:
     void AdoptStoredAccount();
     std::string DeviceBody() const;
 
+    Routine GatesAfterLocationLookups(Action proceed, Action refused);
+
     void OnAuthRequestFinished(const ServiceReply& reply);
     void OnDeviceUnlinkRequestFinished(const ServiceReply& reply);
     void ShowRefusal(const ServiceReply& reply);
@@ -189,6 +209,7 @@ private:
     /// The membership is the stored token's word, which stands only until this run's first token.
     bool _memberByStoredToken = false;
     std::unique_ptr<Traffic> _traffic;
+    int _locationLookups = 0;
 };
 
 }  // namespace Solitaire::GameScripts

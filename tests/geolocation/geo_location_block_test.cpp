@@ -99,6 +99,44 @@ TEST_F(LocationCheck, WaitsLessThanTwentySecondsForAFix) {
     EXPECT_EQ(slidesShown, 1);
 }
 
+TEST_F(LocationCheck, GatesForMoneyWaitForTheLookupUnderWay) {
+    client.isAMember = true;
+    int blockedSlides = 0;
+    client.routes.showLocationBlocked = Unowned([&] { ++blockedSlides; });
+    std::vector<std::string> outcomes;
+    const auto ask = [&] {
+        client.AfterAllGates(Unowned([&] { outcomes.emplace_back("passed"); }),
+                             Unowned([&] { outcomes.emplace_back("refused"); }));
+    };
+
+    // A lookup that times out leaves the flags as they were, closed.
+    location.statusOnceStarted = LocationStatus::Initializing;
+    auto& check = OpenLobby(folder);
+    ask();
+    Wait(19.5f);
+    EXPECT_TRUE(outcomes.empty());
+    Wait(1);
+    EXPECT_EQ(outcomes, std::vector<std::string>{"refused"});
+    EXPECT_EQ(blockedSlides, 1);
+
+    // One that finds the device in an allowed place, after reading the borders.
+    location.statusOnceStarted = LocationStatus::Running;
+    check.getGeolocation();
+    ask();
+    EXPECT_EQ(outcomes.size(), 1u);
+    Wait(0.5f);
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"refused", "passed"}));
+
+    // One that ends with its lobby holds nothing back.
+    location.statusOnceStarted = LocationStatus::Initializing;
+    check.getGeolocation();
+    check.Object().Destroy();
+    Frame();
+    ask();
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"refused", "passed", "passed"}));
+    EXPECT_EQ(blockedSlides, 1);
+}
+
 TEST_F(LocationCheck, ReadsTheBordersOnceEvenIfTheLobbyClosesMeanwhile) {
     auto& first = OpenLobby(folder);
     Frame();

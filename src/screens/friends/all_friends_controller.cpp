@@ -62,7 +62,11 @@ void AllFriendsController::RefreshIndexes() {
 }
 
 void AllFriendsController::ChallengeFriend(const DataHandlers::ChallengeFriend& newChallenge) {
-    if (MatchGuard::Get().IsBusy() || !VqConnect().PassesAllGates()) return;
+    if (MatchGuard::Get().IsBusy()) return;
+    MatchGuard::Get().AfterGates(Bind(this, &AllFriendsController::SendChallenge, newChallenge));
+}
+
+void AllFriendsController::SendChallenge(const DataHandlers::ChallengeFriend& newChallenge) {
     GameScripts::MatchPlayer& player = *GameScripts::MatchPlayer::Instance();
     player._currentChallenge = newChallenge;
     player.currentMode = GameScripts::GameMode::ChallengeFriendPaid;

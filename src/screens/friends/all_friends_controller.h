@@ -40,6 +40,9 @@ public:
     Ref<SceneObject> textForNoData;
     AllFriends data;
     ListLoad load;
+
+private:
+    void SendChallenge(const DataHandlers::ChallengeFriend& newChallenge);
 };
 
 }  // namespace Solitaire::GUI::MyAccount

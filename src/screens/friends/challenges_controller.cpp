@@ -120,8 +120,12 @@ void ChallengesController::DisplayReceivedData() {
 }
 
 void ChallengesController::AcceptChallenge(const Challenges& challenge) {
+    if (MatchGuard::Get().IsBusy()) return;
+    MatchGuard::Get().AfterGates(Bind(this, &ChallengesController::SendAccept, challenge));
+}
+
+void ChallengesController::SendAccept(const Challenges& challenge) {
     GameScripts::VelquinConnect& client = ApiCall::VqConnect();
-    if (MatchGuard::Get().IsBusy() || !client.PassesAllGates()) return;
     Log::Info("Sending Accept Request");
     MatchPlayer& player = *MatchPlayer::Instance();
     player._currentChallenge = {.friend_id = challenge.friend_id};

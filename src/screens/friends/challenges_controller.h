@@ -72,6 +72,7 @@ public:
     ListLoad load;
 
 private:
+    void SendAccept(const Challenges& challenge);
     void Split();
     void ShowMoreSent();
     void DisplaySentData();

@@ -87,12 +87,15 @@ void FindGameController::SendRequest() {
     if (currentCallType < GameType::Free || currentCallType > GameType::BeatTheScore) {
         return Log::Error("currentCallType is out of range: {}", static_cast<int>(currentCallType));
     }
-    const bool isFree = currentCallType == GameType::Free;
-    if (!isFree && !VqConnect().PassesAllGates()) return;
+    if (currentCallType == GameType::Free) return Search();
+    MatchGuard::Get().AfterGates(Bind(this, &FindGameController::Search));
+}
 
+void FindGameController::Search() {
     ShowSlide();
     ShowSearching();
     _search = Request();
+    const bool isFree = currentCallType == GameType::Free;
     MatchGuard::Get().Hold(_search, Bind(this, &FindGameController::OnSearchFailed, isFree),
                            isFree ? MatchGuard::Stake::Free : MatchGuard::Stake::Paid);
 }

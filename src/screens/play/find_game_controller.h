@@ -64,6 +64,7 @@ public:
     GameType currentCallType = GameType::None;
 
 private:
+    void Search();
     GameScripts::ServiceCall Request() const;
     void ShowSearching();
     void OnSearchFailed(bool isFree);

@@ -1,12 +1,24 @@
 #include "screens/play/match_guard.h"
 
+#include "service/velquin_connect.h"
 #include "toolkit/loading/scene_loader.h"
 
 namespace Solitaire {
 
 bool MatchGuard::IsBusy() const {
     const auto* loader = GameUtils::SceneLoad::SceneLoader::Instance();
-    return _held || (loader && loader->IsLoading());
+    return _held || _passingGates || (loader && loader->IsLoading());
+}
+
+void MatchGuard::AfterGates(Action request) {
+    _passingGates = true;
+    const auto decided = [this](Action then) {
+        return Bind(this, [this, then] {
+            _passingGates = false;
+            if (!IsBusy()) then();
+        });
+    };
+    Ref(GameScripts::VelquinConnect::Instance())->AfterAllGates(decided(std::move(request)), decided({}));
 }
 
 void MatchGuard::Hold(GameScripts::ServiceCall call, Action onFailure, Stake stake) {

@@ -5,10 +5,13 @@
 
 namespace Solitaire {
 
-/// Allows one match request at a time: from the request until it fails, is turned down, or the lobby gives way to the
+/// Allows one match request at a time: from the tap until it fails, is turned down, or the lobby gives way to the
 /// table. While money is at stake the lobby takes no input and keeps the back key, so that the match cannot be dropped.
 ///
-///     if (MatchGuard::Get().IsBusy() || !client.PassesAllGates()) return;
+///     if (MatchGuard::Get().IsBusy()) return;
+///     MatchGuard::Get().AfterGates(Bind(this, &ChallengesController::SendAccept, challenge));
+///
+///     // and in SendAccept:
 ///     MatchGuard::Get().Hold(client.PostAcceptChallengeData(url, body));
 ///
 /// The reply goes to `FindGameController::ReadMatch`, which lets go when it brings no match.
@@ -23,6 +26,9 @@ public:
     bool IsBusy() const;
     bool IsHoldingPaidMatch() const { return _held && _stake == Stake::Paid; }
 
+    /// Passes the access gates, which may wait for the location check, and then makes the request. Busy meanwhile, so
+    /// that a second tap asks for nothing; the request is dropped if a scene begins to load first.
+    void AfterGates(Action request);
     /// Takes over the call's `OnFailure`, and passes it on to `onFailure` after letting go.
     void Hold(GameScripts::ServiceCall call, Action onFailure = {}, Stake stake = Stake::Paid);
     void Release();
@@ -32,6 +38,7 @@ public:
 
 private:
     bool _held = false;
+    bool _passingGates = false;
     Stake _stake = Stake::Free;
 };
 

@@ -38,9 +38,10 @@ void PlayForMoneyController::SendFindGameRequest(const std::string& gameType) {
 }
 
 void PlayForMoneyController::RedirectToFriends(const std::string& gameType) {
-    if (!ApiCall::VqConnect().PassesAllGates()) return;
-    findPlayerToSendChallenge(gameType);
-    showFriends();
+    ApiCall::VqConnect().AfterAllGates(Bind(this, [this, gameType] {
+        findPlayerToSendChallenge(gameType);
+        showFriends();
+    }));
 }
 
 void PlayForMoneyController::InvokeChallengeFriend(const std::string& gameType) {

@@ -49,6 +49,56 @@ TEST_F(Gates, EachStopsAMatchForMoneyWithNothingSent) {
         EXPECT_THAT(request.path, ::testing::Not(::testing::HasSubstr("find")));
 }
 
+struct EarlyTap {
+    std::string name, open, play, playAgain, slide;
+    std::vector<std::string> searches;
+};
+
+void PrintTo(const EarlyTap& way, std::ostream* out) {
+    *out << way.name;
+}
+
+const EarlyTap kEarlyTaps[] = {
+    {"Paid", "play-paid", "tier-1-play", "tier-2-play", "search", {"game/find/paid/1"}},
+    {"ToFriends", "play-paid", "tier-1-challenge", "tier-1-challenge", "friends", {}},
+    {"Tournament", "open-tournament", "tournament-play", "tournament-play", "search", {"vqtournament/game/find"}},
+};
+
+using AnEarlyTap = ::testing::TestWithParam<EarlyTap>;
+
+INSTANTIATE_TEST_SUITE_P(, AnEarlyTap, ::testing::ValuesIn(kEarlyTaps), ::testing::PrintToStringParamName());
+
+TEST_P(AnEarlyTap, IsJudgedByTheFirstLocationCheckAndAsksOnce) {
+    const auto& [name, open, play, playAgain, slide, searches] = GetParam();
+    TestGame game({.start = false});
+    game.Service().LinkNextDevice(game.Service().RegisterMember("Isolde", LobbyTest::kBalance).email);
+    game.Start();
+    const auto& client = *GameScripts::VelquinConnect::Instance();
+    ASSERT_TRUE(game.WaitUntil([&] { return client.isAMember && game.CanTap(open); }, "membership"));
+
+    // Each tap comes as soon as its control is within reach, moving or not, as a quick finger's does.
+    bool closedAtTap = false;
+    for (const std::string& control : {open, play}) {
+        const auto tapped = [&] {
+            closedAtTap = !client.isLocationAllowed;
+            return bool(game.Driver().Tap(control));
+        };
+        ASSERT_TRUE(game.WaitUntil(tapped, control));
+    }
+    // The borders are kept for the whole process, so only its first lobby takes long to check the location.
+    if (!closedAtTap) GTEST_SKIP() << "the location check had ended before the tap";
+    if (const Result<Vec2> spot = Drive::FindControl(playAgain)) game.Tap(*spot);
+
+    game.Wait(1);
+    EXPECT_EQ(game.Slide(), slide);
+    const std::string_view apiBase = "/v2/";
+    std::vector<std::string> searched;
+    for (const auto& request : game.Service().Requests()) {
+        if (request.path.find("find") != std::string::npos) searched.push_back(request.path.substr(apiBase.size()));
+    }
+    EXPECT_EQ(searched, searches);
+}
+
 TEST_F(Gates, AGuestWithoutLocationIsLeftAloneAtTheStart) {
     game.options.config = kNoLocation;
     StartAsGuest();
