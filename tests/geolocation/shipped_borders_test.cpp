@@ -23,6 +23,8 @@ constexpr struct Place {
     const char* name;
     double latitude, longitude;
     Decision decision;
+    /// For a small country, which the map could easily lose to its neighbour.
+    const char* country = nullptr;
 } kPlaces[] = {
     {"London", 51.5, -0.12, Allowed},
     {"Sydney", -33.86, 151.21, Allowed},
@@ -39,9 +41,14 @@ constexpr struct Place {
     {"Venice, in its lagoon", 45.44, 12.33, Blocked},
     {"Valletta, on a small island", 35.9, 14.51, Blocked},
     {"Geneva, within France's margin", 46.2, 6.14, Allowed},
-    {"Singapore, within Malaysia's margin", 1.35, 103.82, Allowed},
+    {"Singapore, within Malaysia's margin", 1.35, 103.82, Allowed, "Singapore"},
     {"the bay off Monaco, in its margin and France's", 43.65, 7.45, Blocked},
-    {"San Marino, an enclave", 43.94, 12.46, Allowed},
+    {"San Marino, an enclave", 43.94, 12.46, Allowed, "San Marino"},
+    {"St Peter's, in Vatican City, an enclave", 41.9022, 12.4539, Allowed, "Vatican"},
+    {"Monaco", 43.7384, 7.4246, Allowed, "Monaco"},
+    {"Andorra la Vella", 42.51, 1.52, Allowed, "Andorra"},
+    {"Vaduz", 47.14, 9.52, Allowed, "Liechtenstein"},
+    {"Manama", 26.23, 50.59, Allowed, "Bahrain"},
     {"Kaliningrad, an exclave", 54.71, 20.51, Blocked},
     {"the middle of the Atlantic", 30, -40, Nowhere},
     {"the Bay of Biscay", 45.5, -5, Nowhere},
@@ -71,11 +78,18 @@ TEST_F(ShippedBorders, DecideRealPlacesRightly) {
     }
     auto& check = OpenLobby("geodata");
     Wait(1);
+    const ReverseGeocoder& geocoder = *check.Object().Get<ReverseGeocoder>();
     for (const Place& place : kPlaces) {
         location.fix = {.latitude = place.latitude, .longitude = place.longitude};
         check.getGeolocation();
         const Decision decision = !client.isGeoEnabled ? Nowhere : client.isLocationAllowed ? Allowed : Blocked;
         EXPECT_EQ(decision, place.decision) << place.name;
+        if (place.country) {
+            const auto lon = static_cast<float>(place.longitude);
+            const auto lat = static_cast<float>(place.latitude);
+            EXPECT_EQ(geocoder.ReverseGeocodeCountry(lon, lat), std::optional<std::string>(place.country))
+                << place.name;
+        }
     }
 }
 

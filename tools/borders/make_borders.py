@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Makes the border data in assets/geodata/ from Natural Earth's world map. The README there says how to run it."""
+"""Makes the border data in assets/geodata/ from Natural Earth's world map and, for the few countries that the map
+merges into the country around them, from the Digital Chart of the World. The README there says how to run it."""
 
 import argparse
 import json
@@ -8,6 +9,7 @@ import sqlite3
 from collections import defaultdict
 from pathlib import Path
 
+import netCDF4
 from shapely import wkb
 from shapely.geometry import MultiPolygon, Polygon, box
 from shapely.ops import unary_union
@@ -41,6 +43,9 @@ SPLIT_OFF = [
     (None, 114, 10, 116, 12, "Spratly Islands"),
     (None, -173, -10, -171, -8, "Tokelau"),
 ]
+
+# Countries that the map has simplified into their neighbour, by their code in the chart, and their name.
+MERGED_AWAY = {"VA": "Vatican"}
 
 STATES = "SELECT name, geom FROM states_provinces WHERE adm0_a3 = '{}'"
 
@@ -76,9 +81,26 @@ def name_of(map_name, polygon):
     return RENAMED.get(map_name, map_name)
 
 
-def read_lands(database, query):
+def read_chart(chart, code):
+    """A country's pieces in the chart. Each coordinate is a step from 0 to 65534 between the variable's `min` and its
+    `max`, `scale` steps to the degree, and every piece begins with the mark (65535, 0)."""
+    axes = []
+    for axis in ("lon", "lat"):
+        variable = chart.variables[f"{code}_{axis}"]
+        axes.append((variable[:].tolist(), variable.getncattr("min"), variable.getncattr("scale")))
+    (lons, lon_min, lon_scale), (lats, lat_min, lat_scale) = axes
+    pieces = []
+    for lon, lat in zip(lons, lats):
+        if lon == 65535:
+            pieces.append([])
+        else:
+            pieces[-1].append((lon_min + lon / lon_scale, lat_min + lat / lat_scale))
+    return [Polygon(piece) for piece in pieces]
+
+
+def read_lands(database, query, added):
     """The polygons of each name, smallest land first: the first match wins a lookup, and that must be the enclave."""
-    lands = defaultdict(list)
+    lands = defaultdict(list, {name: list(polygons) for name, polygons in added.items()})
     for map_name, blob in database.execute(query):
         for polygon in without_holes(read_geometry(blob)):
             lands[name_of(map_name, polygon)].append(polygon)
@@ -112,9 +134,15 @@ def areas(lands, blocked, margins):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("world_map", type=Path, help="world_map.gpkg")
-    database = sqlite3.connect(f"{parser.parse_args().world_map.resolve().as_uri()}?immutable=1", uri=True)
+    parser.add_argument("chart", type=Path, help="dcw-gmt.nc")
+    arguments = parser.parse_args()
+    database = sqlite3.connect(f"{arguments.world_map.resolve().as_uri()}?immutable=1", uri=True)
+    chart = netCDF4.Dataset(arguments.chart)
+    chart.set_auto_maskandscale(False)
+    merged_away = {name: read_chart(chart, code) for code, name in MERGED_AWAY.items()}
     for file_name, (query, constant, margins) in FILES.items():
-        made = areas(read_lands(database, query), block_list(constant), margins)
+        added = merged_away if file_name == "countries.json" else {}
+        made = areas(read_lands(database, query, added), block_list(constant), margins)
         lines = (json.dumps(each, ensure_ascii=False, separators=(",", ":")) for each in made)
         (ROOT / "assets/geodata" / file_name).write_text("[\n" + ",\n".join(lines) + "\n]\n", encoding="utf-8")
 
