@@ -50,9 +50,9 @@ void AddVersionSlides(Lobby& lobby) {
         AddNotice(lobby, {
                              "maintenance",
                              "wrench",
-                             "Back soon",
-                             "The online service is under maintenance. Until it is back, the offline tables are open.",
-                             {PrimaryButton("maintenance-home", "Play offline", home)},
+                             "Under maintenance",
+                             "The online service is being maintained, so some things may not work for a while.",
+                             {PrimaryButton("maintenance-home", "Continue", home)},
                          });
 }
 
