@@ -1,28 +1,17 @@
 #include "service/velquin_connect.h"
 
-#include <cctype>
-
 #include "engine/host/crypto.h"
 #include "engine/host/device.h"
 #include "engine/scene_object.h"
 #include "service/log_text.h"
 #include "service/match_player.h"
 #include "service/traffic.h"
+#include "toolkit/extensions/string_extension.h"
 
 namespace Solitaire::GameScripts {
 namespace {
 
 constexpr float kNetworkCheckSeconds = 5;
-
-std::string PercentEncoded(std::string_view text) {
-    std::string encoded;
-    for (const unsigned char byte : text) {
-        const bool unreserved =
-            (byte < 0x80 && std::isalnum(byte)) || std::string_view("-._~").find(byte) != std::string_view::npos;
-        encoded += unreserved ? std::string(1, byte) : fmt::format("%{:02X}", byte);
-    }
-    return encoded;
-}
 
 }  // namespace
 
@@ -107,7 +96,7 @@ void VelquinConnect::DepositMoney() {
 }
 
 std::string VelquinConnect::InviteLinkFor(std::string_view userLink) const {
-    return _accountSite + "/invite/solitaire/" + PercentEncoded(userLink);
+    return _accountSite + "/invite/solitaire/" + GameUtils::StringExtension::PercentEncoded(userLink);
 }
 
 std::vector<std::string> VelquinConnect::Secrets() const {

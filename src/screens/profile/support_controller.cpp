@@ -1,8 +1,15 @@
 #include "screens/profile/support_controller.h"
 
 #include "engine/host/device.h"
+#include "toolkit/extensions/string_extension.h"
 
 namespace Solitaire {
+namespace {
+
+/// The body is left for the player to write.
+constexpr char kMailSubject[] = "Solitaire support";
+
+}  // namespace
 
 void SupportController::OnFirstFrame() {
     if (chatButton) chatButton->onClick.Subscribe(Bind(this, &SupportController::RedirectToChat));
@@ -14,7 +21,8 @@ void SupportController::RedirectToChat() {
 }
 
 void SupportController::RedirectToMail() {
-    Host().device.OpenUrl("mailto:" + supportMail + "?& subject=subject&body=body");
+    Host().device.OpenUrl("mailto:" + supportMail +
+                          "?subject=" + GameUtils::StringExtension::PercentEncoded(kMailSubject));
 }
 
 }  // namespace Solitaire

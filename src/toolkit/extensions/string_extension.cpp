@@ -1,5 +1,9 @@
 #include "toolkit/extensions/string_extension.h"
 
+#include <cctype>
+
+#include <fmt/core.h>
+
 namespace Solitaire::GameUtils::StringExtension {
 
 std::vector<std::string> GetLines(std::string_view str, bool removeEmptyLines) {
@@ -22,6 +26,16 @@ std::vector<std::string> GetLines(std::string_view text) {
 std::string RemoveChar(std::string input, char rChar) {
     std::erase(input, rChar);
     return input;
+}
+
+std::string PercentEncoded(std::string_view text) {
+    std::string encoded;
+    for (const unsigned char byte : text) {
+        const bool unreserved =
+            (byte < 0x80 && std::isalnum(byte)) || std::string_view("-._~").find(byte) != std::string_view::npos;
+        encoded += unreserved ? std::string(1, byte) : fmt::format("%{:02X}", byte);
+    }
+    return encoded;
 }
 
 }  // namespace Solitaire::GameUtils::StringExtension

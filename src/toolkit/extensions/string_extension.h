@@ -13,4 +13,7 @@ std::vector<std::string> GetLines(std::string_view text);
 
 std::string RemoveChar(std::string input, char rChar);
 
+/// For a piece of a URL: every byte but letters, digits and "-._~" as "%XX".
+std::string PercentEncoded(std::string_view text);
+
 }  // namespace Solitaire::GameUtils::StringExtension

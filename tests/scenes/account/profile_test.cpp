@@ -109,7 +109,7 @@ TEST_F(ProfileTest, HelpOpensTheChatAndAMail) {
     StartAsMember();
     Follow({"footer-help", "support-chat", "support-mail"});
     EXPECT_THAT(game.OpenedUrls(),
-                ElementsAre("https://example.com/chat", "mailto:help@example.com?& subject=subject&body=body"));
+                ElementsAre("https://example.com/chat", "mailto:help@example.com?subject=Solitaire%20support"));
 }
 
 }  // namespace
