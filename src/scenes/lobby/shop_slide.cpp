@@ -17,34 +17,36 @@ constexpr float kTileWidth = (kScreenSize.x - 2 * kMargin - (kTilesAcross - 1) *
 constexpr float kTileHeight = 740;
 constexpr float kSampleHeight = 440;
 
-/// The service sends no pictures, so a shelf is dressed with samples of its kind, by position.
-using Sample = std::function<Node(int index)>;
+/// The service sends no pictures, so each item shows a plain tile of its shelf's kind, and its price.
+using Tile = std::function<Node()>;
 
-Node VisualSample(const VisualGroup& group, int index) {
-    const Sprite sprite(std::string(group.previewFolder) + group.choices[index % group.choices.size()].name);
-    return Node().With<Image>(sprite, Color{}, 28.f).Size(kSampleHeight * group.previewAspect, kSampleHeight);
+Node TableTile() {
+    return Box(kLine, 28).Size(kSampleHeight * kBackgrounds.previewAspect, kSampleHeight);
 }
 
-Node MerchandiseSample(int index) {
-    constexpr std::string_view kIcons[] = {"cards", "mug", "shirt"};
-    return Emblem(kIcons[index % std::size(kIcons)], kGood, 380);
+Node CardTile() {
+    return Box(kLine, 40).Size(kSampleHeight * kCardBacks.previewAspect, kSampleHeight);
 }
 
-Node ItemTile(const Sample& sample, int index) {
+Node MerchandiseTile() {
+    return Box(kLine, kRound).Size(380, 380);
+}
+
+Node ItemTile(const Tile& plain, int /*index*/) {
     const Node tile = Panel({}, 24).Padding(Insets::Symmetric(24, 56)).Size(kTileWidth, kTileHeight);
     const Node price = Label("", kHeading).As(tile.Add<GUI::ShopItemData>().priceField);
     return tile.Children({
-        Column({sample(index)}).Justify(Alignment::Center).Grow(),
+        Column({plain()}).Justify(Alignment::Center).Grow(),
         Row({Icon("gem", kAction, 88), price}, 16).Justify(Alignment::Center),
     });
 }
 
 template <class Deck>
-Node Shelf(ShopController& shop, std::string group, std::string title, Sample sample) {
+Node Shelf(ShopController& shop, std::string group, std::string title, Tile plain) {
     const Node shelf = Column({SectionLabel(std::move(title))}, 40);
     auto& deck = shelf.Add<Deck>();
     deck.itemGroup = std::move(group);
-    const Node tiles = Rows(std::bind_front(ItemTile, std::move(sample)), kTileHeight).As(deck.container);
+    const Node tiles = Rows(std::bind_front(ItemTile, std::move(plain)), kTileHeight).As(deck.container);
     deck.container->columns = kTilesAcross;
     const Node nothing = Outlined(Row({Label("Nothing on this shelf yet", kBody)}).Justify(Alignment::Center));
     return shelf
@@ -67,11 +69,9 @@ void AddShopSlide(Lobby& lobby) {
                   Scrolling(Column(
                                 {
                                     RetryNote("shop-retry", load).As(shop.failureText),
-                                    Shelf<GUI::BackgroundsDeck>(shop, "backgrounds", "BACKGROUNDS",
-                                                                std::bind_front(VisualSample, kBackgrounds)),
-                                    Shelf<GUI::CardBackDeck>(shop, "cardbacks", "CARD BACKS",
-                                                             std::bind_front(VisualSample, kCardBacks)),
-                                    Shelf<GUI::MerchandiseDeck>(shop, "merchandise", "MERCHANDISE", MerchandiseSample),
+                                    Shelf<GUI::BackgroundsDeck>(shop, "backgrounds", "BACKGROUNDS", TableTile),
+                                    Shelf<GUI::CardBackDeck>(shop, "cardbacks", "CARD BACKS", CardTile),
+                                    Shelf<GUI::MerchandiseDeck>(shop, "merchandise", "MERCHANDISE", MerchandiseTile),
                                 },
                                 40)
                                 .Padding({.top = kGap})));

@@ -1,4 +1,10 @@
+#include <map>
+#include <set>
+
 #include "account_fixture.h"
+#include "engine/engine.h"
+#include "engine/ui/image.h"
+#include "screens/profile/item_deck.h"
 
 namespace Solitaire::Testing {
 namespace {
@@ -68,6 +74,23 @@ TEST_F(ShopTest, ItemsGoToTheirShelvesOnceAndOutlastAFailedLoad) {
     Follow({"footer-home", "footer-shop"});
     EXPECT_TRUE(game.CanTap("shop-retry"));
     EXPECT_EQ(Count("9"), 1);
+}
+
+TEST_F(ShopTest, TheTilesOfAShelfLookAlikeAndShowNoPictureOfAnyItem) {
+    StartAsMember();
+    Follow({"footer-shop"});
+    std::map<std::string, std::set<std::vector<std::string>>> looksByShelf;
+    for (GUI::ShopItemData* tile : FindAll<GUI::ShopItemData>()) {
+        std::vector<std::string> pictures;
+        for (const Image* image : tile->Object().GetAllInChildren<Image>()) {
+            const std::string& path = image->GetSprite().Path();
+            EXPECT_FALSE(path.starts_with("Sprites/Backgrounds/") || path.starts_with("Sprites/Cards/")) << path;
+            pictures.push_back(path);
+        }
+        looksByShelf[tile->data.itemGroup].insert(pictures);
+    }
+    ASSERT_EQ(looksByShelf.size(), 3u);
+    for (const auto& [shelf, looks] : looksByShelf) EXPECT_EQ(looks.size(), 1u) << shelf;
 }
 
 }  // namespace
