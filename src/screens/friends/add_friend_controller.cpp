@@ -57,7 +57,9 @@ void AddFriendController::OnPostDataComplete(const ServiceReply& reply) {
 
 /// The name stays in the input for another try.
 void AddFriendController::OnFailure(GameScripts::CallFailure failure) {
-    if (failure == GameScripts::CallFailure::NoReply) Respond("No connection. Please try again", false);
+    if (failure != GameScripts::CallFailure::NoReply) return;
+    Respond("No connection. Please try again", false);
+    Invoke(kStatusSeconds, Bind(addFriendResponseText, &Text::SetText, ""));
 }
 
 void AddFriendController::DisplayData() {

@@ -131,13 +131,14 @@ TEST_F(Friends, AddingByNameSaysHowItWentAndThenClears) {
     EXPECT_TRUE(Reads("Kenji"));
 }
 
-TEST_F(Friends, ANameThatGetsNoReplyStaysForAnotherTry) {
+TEST_F(Friends, ANameThatGetsNoReplyStaysForAnotherTryAsTheWordClears) {
     Go({"open-friends", "friends-add"});
     service.HangUp("friends/add");
     game.Fill("add-friend-name", "Kenji");
     game.Press(Key::Enter);
-    game.Wait(2);
-    EXPECT_TRUE(game.Shows("No connection"));
+    ASSERT_TRUE(game.WaitForText("No connection"));
+    game.Wait(1);
+    EXPECT_FALSE(game.Shows("No connection"));
     EXPECT_TRUE(Reads("Kenji"));
 }
 
