@@ -17,6 +17,8 @@ using Tiers = std::vector<GameConfig::Tier>;
 constexpr TextStyle kScore = kTitle.Sized(112);
 constexpr TextStyle kOpponent = kStrong.Sized(88);
 constexpr float kDetailsWidth = 480;
+/// What a row grows by for its details, which are that high.
+constexpr float kDetailsHeight = 130;
 
 /// The entry of a game type, as in "$ 5" or "$ 2.50"; blank without a tier.
 Node Stake(const Tiers& tiers, std::string_view type) {
@@ -63,7 +65,7 @@ Node Details(GameHistory& game) {
             Label("", kSmall).As(game.gameDateInput),
         },
         20);
-    return details.Inactive().As(game.longPanel);
+    return details.Align(Alignment::Center).Height(kDetailsHeight).Inactive().As(game.longPanel);
 }
 
 /// The button overhangs the line of text that it stands in, to be large enough for a finger.
@@ -76,7 +78,7 @@ Node DetailsButton(GameHistory& game, int index) {
     return Node().Size(kDetailsWidth, kTouch / 4).Child(button.At(Anchor::Right, {kPadding, 0}));
 }
 
-/// The row keeps its height, so its two lines move apart to let the details in.
+/// The row grows to let the details in between its two lines.
 Node HistoryRow(const Tiers& tiers, int index) {
     const Node row = Panel({}, 0).Padding(Insets::Symmetric(kPadding, 0)).Height(kRowHeight);
     auto& game = row.Add<GameHistory>();
@@ -98,6 +100,7 @@ Node HistoryRow(const Tiers& tiers, int index) {
 void AddHistorySlide(Lobby& lobby) {
     const SlideFrame slide = lobby.AddSlide("history", GUI::Tab::GameHistory);
     auto& history = slide.Add<GameHistoryController>();
+    history.detailsHeight = kDetailsHeight;
     slide.Slide().WhenOpened(Bind(history, &GameHistoryController::GetGameHistory));
 
     const Node rows = Rows(std::bind_front(HistoryRow, lobby.config.tiers)).As(history.container);

@@ -1,18 +1,19 @@
 #include "screens/results/game_history.h"
 
 #include "engine/scene_object.h"
+#include "screens/results/game_history_controller.h"
 
 namespace Solitaire::GUI {
 
 void GameHistory::OnFirstFrame() {
-    _buttonText = viewDetailsButton->Object().GetInChildren<Text>();
     viewDetailsButton->onClick.Subscribe(Bind(this, &GameHistory::OnClick));
 }
 
-void GameHistory::SetData(int /*index*/, std::string playerName, int playerScore, std::string opponentName,
+void GameHistory::SetData(int index, std::string playerName, int playerScore, std::string opponentName,
                           int opponentScore, int playing, std::string id, std::string gameHistoryGameHash,
                           std::string date, const std::string& game_type, const std::string& /*friend_id*/,
                           bool /*is_friend*/) {
+    _index = index;
     playerNameInput->SetText(std::move(playerName));
     playerScoreInput->SetText(std::to_string(playerScore));
     opponentNameInput->SetText(std::move(opponentName));
@@ -50,6 +51,12 @@ void GameHistory::ShowGameType(const std::string& type) {
 
 void GameHistory::OnClick() {
     const bool show = !longPanel->IsActive();
+    ShowDetails(show);
+    if (GameHistoryController::Instance) GameHistoryController::Instance->ShowDetails(_index, show);
+}
+
+void GameHistory::ShowDetails(bool show) {
+    if (!_buttonText) _buttonText = viewDetailsButton->Object().GetInChildren<Text>();
     longPanel->SetActive(show);
     _buttonText->SetText(show ? "Hide details" : "View details");
 }

@@ -17,6 +17,7 @@ public:
                  const std::string& game_type, const std::string& friend_id, bool is_friend);
     void SetGameWonStatus(bool b);
     void OnClick();
+    void ShowDetails(bool show);
 
     Ref<SceneObject> longPanel;
     Ref<Button> viewDetailsButton;
@@ -37,6 +38,7 @@ private:
     void ShowGameType(const std::string& type);
 
     Ref<Text> _buttonText;
+    int _index = 0;
 };
 
 }  // namespace Solitaire::GUI

@@ -53,15 +53,26 @@ void GameHistoryController::DisplayList() {
     _prevCount = container->Count();
 }
 
+void GameHistoryController::ShowDetails(int index, bool show) {
+    if (show) {
+        _detailed.insert(index);
+    } else {
+        _detailed.erase(index);
+    }
+    container->SetExtraHeight(index, show ? detailsHeight : 0);
+}
+
 void GameHistoryController::FillRow(GameHistory& row, int index) const {
     const VqGameResult& game = myGameHistory[index];
     row.SetData(index, game.player_name, game.player_score, game.opponent_name, game.opponent_score,
                 game.opponent_playing, game.game_id, game.game_hash, game.game_date, game.game_type, game.friend_id,
                 game.is_friend);
+    row.ShowDetails(_detailed.contains(index));
 }
 
 void GameHistoryController::Forget() {
     myGameHistory.clear();
+    _detailed.clear();
     container->Clear();
     _prevCount = 0;
 }

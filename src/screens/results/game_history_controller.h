@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "screens/shell/api_call.h"
@@ -22,6 +23,8 @@ public:
     void LoadNextPage();
     void AddData(const std::vector<VqGameResult>& game);
     void DisplayList();
+    /// Keeps a game's details open or closed while its row comes and goes, and makes room for them.
+    void ShowDetails(int index, bool show);
 
     void OnGetDataComplete(const ServiceReply& /*reply*/) override {}
     void SendRequest() override {}
@@ -34,6 +37,8 @@ public:
     /// Shows once a page has come back empty, be it the first or not.
     Ref<SceneObject> noDataText;
     Ref<SceneObject> failureText;
+    /// What a row grows by while its details show.
+    float detailsHeight = 0;
 
 private:
     void RequestPage(int page);
@@ -46,6 +51,8 @@ private:
     int _scrollIndex = 0;
     bool _loading = false;
     int _prevCount = 0;
+    /// The games whose details are open, by index.
+    std::set<int> _detailed;
 };
 
 }  // namespace Solitaire::GUI

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "engine/ui/scroll_view.h"
 
@@ -23,6 +24,7 @@ ScrollView& RowList::View() {
 void RowList::Rebuild(int count, Callback<SceneObject&, int> fill) {
     for (const auto& [index, row] : std::exchange(_rows, {})) row->Destroy();
     _count = count;
+    _extraHeights.erase(_extraHeights.lower_bound(count), _extraHeights.end());
     _fill = std::move(fill);
     Object().SetHeight(PreferredHeight(0));
     InvalidateLayout();
@@ -30,9 +32,25 @@ void RowList::Rebuild(int count, Callback<SceneObject&, int> fill) {
     BuildRowsNearView();
 }
 
+void RowList::SetExtraHeight(int index, float extra) {
+    if (extra > 0) {
+        _extraHeights[index] = extra;
+    } else {
+        _extraHeights.erase(index);
+    }
+    Rebuild(_count, std::move(_fill));
+}
+
+float RowList::ExtraAbove(int index) const {
+    float extra = 0;
+    for (auto row = _extraHeights.begin(); row != _extraHeights.end() && row->first < index; ++row)
+        extra += row->second;
+    return extra;
+}
+
 float RowList::PreferredHeight(float /*width*/) const {
     const int lines = (_count + columns - 1) / columns;
-    return static_cast<float>(lines) * pitch + spareHeight;
+    return static_cast<float>(lines) * pitch + spareHeight + ExtraAbove(_count);
 }
 
 void RowList::ScrollPast(int previousCount) {
@@ -59,7 +77,15 @@ void RowList::BuildRowsNearView() {
     }
     const auto firstRowBelow = [&](float y) {
         const float lines = std::ceil((top + firstRowY - y) / pitch);
-        return static_cast<int>(std::clamp(lines * static_cast<float>(columns), 0.f, static_cast<float>(_count)));
+        const int row =
+            static_cast<int>(std::clamp(lines * static_cast<float>(columns), 0.f, static_cast<float>(_count)));
+        if (_extraHeights.empty()) return row;
+        // Taller rows only push the others down, so the first one below is at most as far on.
+        const auto rows = std::views::iota(0, row);
+        const auto above = [&](int index) {
+            return top + firstRowY - pitch * static_cast<float>(index / columns) - ExtraAbove(index) > y;
+        };
+        return static_cast<int>(std::ranges::partition_point(rows, above) - rows.begin());
     };
     const int first = firstRowBelow(view.LocalRect().max.y + pitch / 2 + kReach);
     const int end = firstRowBelow(view.LocalRect().min.y - pitch / 2 - kReach);
@@ -83,7 +109,12 @@ SceneObject& RowList::BuildRow(int index) {
         row.At({static_cast<float>(index % columns) / static_cast<float>(columns - 1), 1});
     }
     row->SetPivot({row->Pivot().x, 0.5f});
-    row->SetAnchoredPosition({0, firstRowY - pitch * static_cast<float>(line)});
+    float y = firstRowY - pitch * static_cast<float>(line);
+    if (const auto extra = _extraHeights.find(index); extra != _extraHeights.end()) {
+        row.Height(row->Size().y + extra->second);
+        y -= extra->second / 2;
+    }
+    row->SetAnchoredPosition({0, y - ExtraAbove(index)});
 
     SceneObject& added = Object().AddChild(row);
     // The order of the tree is the order of reading, whichever way the list has been scrolled.

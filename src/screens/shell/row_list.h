@@ -30,6 +30,9 @@ public:
     }
     void Clear() { Rebuild(0, {}); }
     int Count() const { return _count; }
+    /// Makes a row taller than its template by `extra`, moving the rows after it down; 0 gives it its own height
+    /// again. It lasts until the rows are replaced by fewer. For a list of one column.
+    void SetExtraHeight(int index, float extra);
 
     /// Scrolls as far down as `previousCount` is of the rows: to the top for 0, else to where the new rows begin.
     void ScrollPast(int previousCount);
@@ -54,10 +57,13 @@ private:
     ScrollView& View();
     void BuildRowsNearView();
     SceneObject& BuildRow(int index);
+    /// The room that the rows before this one take beyond the pitch.
+    float ExtraAbove(int index) const;
 
     Ref<ScrollView> _view;
     Callback<SceneObject&, int> _fill;
     std::map<int, Ref<SceneObject>> _rows;
+    std::map<int, float> _extraHeights;
     int _count = 0;
     bool _pulled = false;
 };

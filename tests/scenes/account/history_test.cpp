@@ -1,4 +1,8 @@
 #include "account_fixture.h"
+#include "drive/screen.h"
+#include "engine/engine.h"
+#include "engine/ui/text.h"
+#include "screens/results/game_history_controller.h"
 
 namespace Solitaire::Testing {
 namespace {
@@ -38,6 +42,46 @@ TEST_F(HistoryTest, RowsShowOutcomeStakeScoresAndDetails) {
     EXPECT_EQ(Count("Hide details"), 1);
     Follow({"history-details-2"});
     EXPECT_EQ(Count("2031-05-06"), 0);
+}
+
+TEST_F(HistoryTest, DetailsGrowTheirRowAndPushTheRowsBelowDown) {
+    service.Replace(kHistory,
+                    List("game", {Game("Ann", 1, 2), Game("Bo", 3, 4), Game("Cy", 188, 402), Game("Di", 5, 6)}));
+    StartAsMember();
+    Follow({"footer-history"});
+    const auto buttonBelow = [] { return Drive::FindControl("history-details-3")->y; };
+    /// Of the one visible text that reads so; y grows upwards.
+    const auto rectOf = [](std::string_view text) {
+        std::vector<Rect> rects;
+        for (const Text* shown : FindAll<Text>()) {
+            if (shown->GetText() == text && shown->Object().IsActiveInScene())
+                rects.push_back(shown->Object().WorldRect());
+        }
+        EXPECT_EQ(rects.size(), 1u) << text;
+        return rects.empty() ? Rect{} : rects.front();
+    };
+    const float closed = buttonBelow();
+
+    Follow({"history-details-2"});
+    EXPECT_LT(buttonBelow(), closed);
+    const Rect score = rectOf("188"), date = rectOf("2031-05-06"), opponent = rectOf("Cy");
+    EXPECT_GE(score.min.y, date.max.y);
+    EXPECT_GE(date.min.y, opponent.max.y);
+
+    Follow({"history-details-0"});
+    EXPECT_EQ(Count("2031-05-06"), 2);
+    Follow({"history-details-0", "history-details-2"});
+    EXPECT_EQ(buttonBelow(), closed);
+
+    // Rows stay in reach below many open ones.
+    std::vector<std::string> games;
+    for (int i = 0; i < 40; ++i) games.push_back(Game(fmt::format("g{}", i), 2, 1));
+    service.Replace(kHistory, List("game", games), 200, 1);
+    Follow({"history-back", "footer-history"});
+    for (int row = 0; row < 40; ++row) GUI::GameHistoryController::Instance->ShowDetails(row, true);
+    PullPastEnd();
+    for (const char* last : {"g37", "g38", "g39"}) EXPECT_TRUE(game.Shows(last));
+    EXPECT_TRUE(game.CanTap("history-details-39"));
 }
 
 TEST_F(HistoryTest, PagesUntilAnEmptyOneRetriesAFailedOneAndStartsAfreshWhenReopened) {
