@@ -1,11 +1,15 @@
+#include <algorithm>
+#include <filesystem>
 #include <random>
 
 #include <gtest/gtest.h>
 
 #include "platform/render/canvas_renderer.h"
 #include "platform/render/damage.h"
+#include "platform/render/fonts.h"
 #include "platform/render/memory_canvas.h"
 #include "support/engine/log_capture.h"
+#include "support/service/test_service.h"
 
 namespace Solitaire::Testing {
 namespace {
@@ -176,6 +180,47 @@ TEST(Renderer, TexturesStayWithinABudgetThatSparesThePreparedPictures) {
     EXPECT_LT(screen.renderer.TextureBytes(), 5u * 90 * 160 * 4);
     screen.renderer.Present({prepared});
     EXPECT_EQ(log.Count("cannot be shown"), 1);
+}
+
+std::vector<Bitmap::Pixel> PixelsOf(const Bitmap& line) {
+    std::vector<Bitmap::Pixel> pixels;
+    for (int y = 0; y < line.Size().y; ++y) pixels.insert(pixels.end(), line.Row(y), line.Row(y) + line.Size().x);
+    return pixels;
+}
+
+TEST(Fonts, CharactersThatInterLacksAreDrawnAsThemselvesWithinTheirMeasure) {
+    Fonts fonts(*FileAssets::OfThisProgram());
+    constexpr float kScale = 0.25f;
+    const Font font{120, FontWeight::Bold};
+    // Unassigned, so no font has it, and Inter draws its box.
+    std::vector<std::vector<Bitmap::Pixel>> seen{PixelsOf(fonts.Rasterise("\u0378", font, kScale)->bitmap)};
+    for (const std::string_view line : {"王", "小", "さ", "김", "李雷 Lei"}) {
+        SCOPED_TRACE(line);
+        const Bitmap bitmap = fonts.Rasterise(line, font, kScale)->bitmap;
+        const std::vector<Bitmap::Pixel> pixels = PixelsOf(bitmap);
+        EXPECT_TRUE(std::ranges::any_of(pixels, [](Bitmap::Pixel pixel) { return pixel.a > 0; }));
+        EXPECT_EQ(std::ranges::count(seen, pixels), 0);
+        EXPECT_NEAR(bitmap.Size().x, fonts.Measure(line, font) * kScale, 2);
+        seen.push_back(pixels);
+    }
+}
+
+TEST(Fonts, TheFallbackIsOpenedOnlyForACharacterThatInterLacks) {
+    const ScratchFolder assets;
+    std::filesystem::create_directory(assets.Folder() / "Fonts");
+    const FileAssets installed = *FileAssets::OfThisProgram();
+    for (const char* weight : {"Medium", "SemiBold", "Bold", "ExtraBold"}) {
+        const std::string file = std::string("Fonts/Inter-") + weight + ".otf";
+        std::filesystem::create_symlink(installed.Locate(file), assets.Folder() / file);
+    }
+    const LogCapture log;
+    Fonts fonts{FileAssets(assets.Folder())};
+    for (const std::string_view line : {"Robin", "Zoë Ærø"}) EXPECT_TRUE(fonts.Rasterise(line, {}, 1));
+    EXPECT_EQ(log.Count("cannot be used"), 0);
+    // Without the fallback, Inter's box stands in.
+    EXPECT_TRUE(fonts.Rasterise("王", {}, 1));
+    EXPECT_GT(fonts.Measure("王 Robin", {}), fonts.Measure(" Robin", {}));
+    EXPECT_EQ(log.Count("cannot be used"), 1);
 }
 
 TEST(Bitmap, ShrinkingAveragesAndLetsNoHiddenColourSeepIn) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include <SDL_ttf.h>
 
@@ -14,7 +15,8 @@
 
 namespace Solitaire::Platform {
 
-/// Measures and rasterises lines of text. A weight's file is opened when it is first needed.
+/// Measures and rasterises lines of text. A weight's file is opened when it is first needed, and so is the fallback's,
+/// which sets the characters that Inter lacks, as those of Chinese, Japanese and Korean.
 class Fonts {
 public:
     struct Line {
@@ -42,11 +44,21 @@ private:
         std::unordered_map<std::string, int> widths;
     };
 
+    /// A stretch of a line that one face sets.
+    struct Run {
+        std::string_view text;
+        TTF_Font* face;
+    };
+
     /// With the em's width and height in pixels; null if the file is unusable.
     TTF_Font* Sized(FontWeight weight, Vec2 em);
+    TTF_Font* Sized(Face& face, std::string_view file, Vec2 em);
+    /// `face` is the weight's, sized. The fallback is sized like it where it sets a run.
+    std::vector<Run> Runs(std::string_view line, TTF_Font* face, Vec2 em);
 
     FileAssets _assets;
-    std::array<Face, 4> _faces;
+    /// The weights', then the fallback's.
+    std::array<Face, 5> _faces;
 };
 
 }  // namespace Solitaire::Platform
