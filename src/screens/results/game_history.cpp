@@ -49,10 +49,9 @@ void GameHistory::ShowGameType(const std::string& type) {
     gameType3->SetActive(type == "3");
 }
 
+/// The list keeps the choice, fills the row again and makes room.
 void GameHistory::OnClick() {
-    const bool show = !longPanel->IsActive();
-    ShowDetails(show);
-    if (GameHistoryController::Instance) GameHistoryController::Instance->ShowDetails(_index, show);
+    GameHistoryController::Instance->ShowDetails(_index, !longPanel->IsActive());
 }
 
 void GameHistory::ShowDetails(bool show) {
