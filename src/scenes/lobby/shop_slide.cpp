@@ -15,38 +15,38 @@ using GUI::ShopController;
 constexpr int kTilesAcross = 3;
 constexpr float kTileWidth = (kScreenSize.x - 2 * kMargin - (kTilesAcross - 1) * kGap) / kTilesAcross;
 constexpr float kTileHeight = 740;
-constexpr float kSampleHeight = 440;
+constexpr float kShapeHeight = 440;
 
-/// The service sends no pictures, so each item shows a plain tile of its shelf's kind, and its price.
-using Tile = std::function<Node()>;
+/// The service sends no pictures, so each item shows a plain shape of its shelf's kind beside its price.
+using Shape = std::function<Node()>;
 
-Node TableTile() {
-    return Box(kLine, 28).Size(kSampleHeight * kBackgrounds.previewAspect, kSampleHeight);
+Node TableShape() {
+    return Box(kLine, 28).Size(kShapeHeight * kBackgrounds.previewAspect, kShapeHeight);
 }
 
-Node CardTile() {
-    return Box(kLine, 40).Size(kSampleHeight * kCardBacks.previewAspect, kSampleHeight);
+Node CardShape() {
+    return Box(kLine, 40).Size(kShapeHeight * kCardBacks.previewAspect, kShapeHeight);
 }
 
-Node MerchandiseTile() {
+Node MerchandiseShape() {
     return Box(kLine, kRound).Size(380, 380);
 }
 
-Node ItemTile(const Tile& plain, int /*index*/) {
+Node ItemTile(const Shape& shape, int /*index*/) {
     const Node tile = Panel({}, 24).Padding(Insets::Symmetric(24, 56)).Size(kTileWidth, kTileHeight);
     const Node price = Label("", kHeading).As(tile.Add<GUI::ShopItemData>().priceField);
     return tile.Children({
-        Column({plain()}).Justify(Alignment::Center).Grow(),
+        Column({shape()}).Justify(Alignment::Center).Grow(),
         Row({Icon("gem", kAction, 88), price}, 16).Justify(Alignment::Center),
     });
 }
 
 template <class Deck>
-Node Shelf(ShopController& shop, std::string group, std::string title, Tile plain) {
+Node Shelf(ShopController& shop, std::string group, std::string title, Shape shape) {
     const Node shelf = Column({SectionLabel(std::move(title))}, 40);
     auto& deck = shelf.Add<Deck>();
     deck.itemGroup = std::move(group);
-    const Node tiles = Rows(std::bind_front(ItemTile, std::move(plain)), kTileHeight).As(deck.container);
+    const Node tiles = Rows(std::bind_front(ItemTile, std::move(shape)), kTileHeight).As(deck.container);
     deck.container->columns = kTilesAcross;
     const Node nothing = Outlined(Row({Label("Nothing on this shelf yet", kBody)}).Justify(Alignment::Center));
     return shelf
@@ -69,9 +69,9 @@ void AddShopSlide(Lobby& lobby) {
                   Scrolling(Column(
                                 {
                                     RetryNote("shop-retry", load).As(shop.failureText),
-                                    Shelf<GUI::BackgroundsDeck>(shop, "backgrounds", "BACKGROUNDS", TableTile),
-                                    Shelf<GUI::CardBackDeck>(shop, "cardbacks", "CARD BACKS", CardTile),
-                                    Shelf<GUI::MerchandiseDeck>(shop, "merchandise", "MERCHANDISE", MerchandiseTile),
+                                    Shelf<GUI::BackgroundsDeck>(shop, "backgrounds", "BACKGROUNDS", TableShape),
+                                    Shelf<GUI::CardBackDeck>(shop, "cardbacks", "CARD BACKS", CardShape),
+                                    Shelf<GUI::MerchandiseDeck>(shop, "merchandise", "MERCHANDISE", MerchandiseShape),
                                 },
                                 40)
                                 .Padding({.top = kGap})));
