@@ -189,8 +189,10 @@ void VelquinConnect::AdoptTokens(const AuthData& tokens) {
     if (std::exchange(traffic.lastAuthenticationFailed, false) && !isResumed(kAccountPath)) GetUsername();
 
     if (isAMember && (!wasMember || accountChanged || replacesStoredWord)) OnMembershipChanged(true);
-    if (wasMember && !isAMember) OnMembershipChanged(false);
-    if (accountChanged) OnAccountChanged();
+    // Only the stored token's member becomes a guest here: the device was unlinked elsewhere, as if by a logout.
+    const bool leftStoredMember = wasMember && !isAMember;
+    if (leftStoredMember) OnMembershipChanged(false);
+    if (accountChanged || leftStoredMember) OnAccountChanged();
 }
 
 }  // namespace Solitaire::GameScripts

@@ -50,6 +50,8 @@ TEST_P(StoredMember, SpeaksForTheAccountOnlyUntilThisRunsFirstToken) {
     const std::string payload = R"({"usn":"ada","ust":"member"})";
     settings.SetString("vqsolitaire_authtoken", crypto.Seal("h." + crypto.EncodeBase64(payload) + ".s"));
     client->OnMembershipChanged.Subscribe(Unowned([this](bool is) { heard.push_back(is ? "member" : "guest"); }));
+    // Screens drop what they show of a member whose device turns out to be a guest's now.
+    client->OnAccountChanged.Subscribe(Unowned([this] { heard.push_back("account changed"); }));
     faults[kAuthenticate] = Hangs;
     Frame();
     EXPECT_TRUE(client->isAMember && client->signedIn);
@@ -62,7 +64,11 @@ TEST_P(StoredMember, SpeaksForTheAccountOnlyUntilThisRunsFirstToken) {
     EXPECT_EQ(client->isAMember, linked);
     EXPECT_EQ(client->signedIn, linked);
     // A member's loads that failed while the service was out are made again.
-    EXPECT_THAT(heard, ElementsAre(linked ? "member" : "guest"));
+    if (linked) {
+        EXPECT_THAT(heard, ElementsAre("member"));
+    } else {
+        EXPECT_THAT(heard, ElementsAre("guest", "account changed"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, StoredMember, Bool(),
