@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <random>
 
@@ -99,13 +100,48 @@ TEST(Renderer, RedrawingOnlyTheDifferenceGivesThePixelsOfAWholeRedraw) {
     }
 }
 
+// What lies under a dragged card is composed aside once; the frames that follow copy it back and draw the card and its
+// sparks over it. Now and then something beneath changes as well, or the card goes down among the others.
+TEST(Renderer, AShapeMovingOverTheRestGivesThePixelsOfAWholeRedraw) {
+    Screen partial({150, 200}), whole({150, 200});
+    DrawList frame{Backdrop(),
+                   Command(PictureShape{Sprite("Sprites/Backgrounds/Green")}, {0, 0}, kScreenSize),
+                   Command(BoxShape{60, 0, Color::Hex(0x203040)}, {-500, 600}, {500, 720}),
+                   Command(kCoin, {400, -300}, {500, 500}),
+                   Command(BoxShape{80, 10}, {300, 900}, {600, 400}, Color::Hex(0xFF0000, 0.5f)),
+                   partial.Line("Ågy fj", {0, -1200}, {200, FontWeight::Bold}),
+                   Command(PictureShape{Sprite("Sprites/Ui/felt"), 60}, {}, {500, 720})};
+    const std::size_t card = frame.size() - 1;
+    std::mt19937 random(2);
+    const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    for (int step = 0; step < 300; ++step) {
+        frame.resize(card + 1);
+        const float turn = static_cast<float>(step) / 10;
+        frame[card].center = {700 * std::sin(turn), 900 * std::cos(turn)};
+        for (int spark = 0; spark < 6; ++spark) {
+            DrawCommand sparkle = Command(kCoin, frame[card].center + Vec2(between(-400, 400), between(-400, 400)),
+                                          {80, 80}, Color::Hex(0xF5C04E, between(0.1f, 1)));
+            sparkle.degrees = between(-180, 180);
+            frame.push_back(sparkle);
+        }
+        if (step % 17 == 5) frame[2 + random() % 3].center += Vec2(between(-300, 300), between(-300, 300));
+        if (step % 41 == 20) std::swap(frame[3], frame[card]);
+        if (step % 41 == 30) std::swap(frame[3], frame[card]);
+        partial.renderer.Present(frame);
+        whole.renderer.Invalidate();
+        whole.renderer.Present(frame);
+        const PixelRect all{{0, 0}, whole.canvas.Size()};
+        ASSERT_TRUE(partial.Colors(all) == whole.Colors(all)) << "at step " << step;
+    }
+}
+
 TEST(Renderer, TwoSmallChangesFarApartLeaveWhatLiesBetweenThemAlone) {
     const DrawList before{Backdrop(), Command(BoxShape{}, {0, 1600}, {100, 100}), Command(kCoin, {0, 0}, {900, 900}),
                           Command(BoxShape{}, {0, -1600}, {100, 100})};
     DrawList after = before;
     after[1].color.a = 0.5f;
     after.pop_back();
-    const auto damage = FindDamage(before, after, Viewport({540, 960}));
+    const auto damage = FindDamage(before, after, Viewport({540, 960})).rects;
     ASSERT_EQ(damage.size(), 2u);
     for (const PixelRect& area : damage) EXPECT_LT(area.Size().x * area.Size().y, 40 * 40);
 }

@@ -22,13 +22,21 @@ void CanvasRenderer::Present(const DrawList& frame) {
     if (const Pixels size = _canvas.Size(); size != _viewport.WindowSize()) {
         const Viewport old = std::exchange(_viewport, Viewport(size));
         if (_viewport.Scale() != old.Scale()) ForgetTextures();
+        _settled = {};
         Invalidate();
     }
 
-    std::vector<PixelRect> damage{{{0, 0}, _viewport.WindowSize()}};
-    if (_intact && _canvas.KeepsPixels()) damage = FindDamage(_shown, frame, _viewport);
-    for (const PixelRect& area : damage) Repaint(area, frame);
-    _canvas.Show(damage);
+    const PixelRect whole{{0, 0}, _viewport.WindowSize()};
+    Damage damage{.rects = {whole}};
+    std::size_t settled = 0;
+    if (_intact && _canvas.KeepsPixels()) {
+        damage = FindDamage(_shown, frame, _viewport);
+        settled = Settle(frame, damage.unchanged);
+    } else {
+        _settled.underShown = false;
+    }
+    for (const PixelRect& area : damage.rects) settled > 0 ? Overlay(area, frame, settled) : Repaint(area, frame);
+    _canvas.Show(damage.rects);
 
     _stamps.Trim();
     _shown = frame;
@@ -37,6 +45,7 @@ void CanvasRenderer::Present(const DrawList& frame) {
 
 void CanvasRenderer::ForgetTextures() {
     _stamps.Reset(_viewport);
+    _settled = {};
     Invalidate();
 }
 
@@ -48,6 +57,44 @@ void CanvasRenderer::Repaint(const PixelRect& area, const DrawList& frame) {
     const bool covered = cover != frame.rend();
     if (!covered || inside != area) Brush(_canvas.Target(), _viewport, _stamps, area).Fill(kBars);
     std::for_each(covered ? std::prev(cover.base()) : frame.begin(), frame.end(),
+                  [&](const DrawCommand& command) { brush.Draw(command); });
+}
+
+// A layer is worth composing only under something that keeps moving at the same depth, frame after frame; then it
+// follows that depth. Bringing it up to date redraws only where its commands differ.
+std::size_t CanvasRenderer::Settle(const DrawList& frame, std::size_t unchanged) {
+    const bool steady = std::exchange(_lastUnchanged, unchanged) == unchanged;
+    Settled& layer = _settled;
+    const std::size_t held = layer.commands.size();
+    if (layer.underShown && (held == unchanged || (held < unchanged && !steady))) return held;
+    layer.underShown = false;
+    if (!steady || unchanged == 0 || unchanged == frame.size()) return 0;
+
+    SDL_Renderer* target = _canvas.Target();
+    if (!layer.pixels) {
+        const Pixels size = _viewport.WindowSize();
+        layer.pixels.reset(
+            SDL_CreateTexture(target, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+        if (!layer.pixels) return 0;
+        SDL_SetTextureBlendMode(layer.pixels.get(), SDL_BLENDMODE_NONE);
+        layer.intact = false;
+    }
+    DrawList commands(frame.begin(), frame.begin() + static_cast<std::ptrdiff_t>(unchanged));
+    const std::vector<PixelRect> changed = layer.intact ? FindDamage(layer.commands, commands, _viewport).rects
+                                                        : std::vector{PixelRect{{0, 0}, _viewport.WindowSize()}};
+    if (SDL_SetRenderTarget(target, layer.pixels.get()) != 0) return 0;
+    for (const PixelRect& area : changed) Repaint(area, commands);
+    SDL_SetRenderTarget(target, nullptr);
+    layer.commands = std::move(commands);
+    layer.intact = layer.underShown = true;
+    return unchanged;
+}
+
+void CanvasRenderer::Overlay(const PixelRect& area, const DrawList& frame, std::size_t settled) {
+    const SDL_Rect rect = ToSdl(area);
+    SDL_RenderCopy(_canvas.Target(), _settled.pixels.get(), &rect, &rect);
+    Brush brush(_canvas.Target(), _viewport, _stamps, area.Intersection(_viewport.Area()));
+    std::for_each(frame.begin() + static_cast<std::ptrdiff_t>(settled), frame.end(),
                   [&](const DrawCommand& command) { brush.Draw(command); });
 }
 

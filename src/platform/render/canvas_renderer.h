@@ -7,7 +7,8 @@
 namespace Solitaire::Platform {
 
 /// Draws frames with SDL on a canvas, which must outlive it. Where the canvas keeps its pixels, only what differs from
-/// the last frame is drawn.
+/// the last frame is drawn. While the same first commands of frame after frame stay as they were, as under a dragged
+/// card, they are composed once, aside, and each frame copies that back where something moved and draws only the rest.
 class CanvasRenderer final : public Renderer {
 public:
     CanvasRenderer(Canvas& canvas, const FileAssets& assets);
@@ -36,12 +37,29 @@ public:
     long PicturesDecodedWhileDrawing() const { return _stamps.DecodedWhileDrawing(); }
 
 private:
+    /// The first commands of recent frames, composed on a texture of the canvas's size.
+    struct Settled {
+        Texture pixels;
+        DrawList commands;
+        /// Whether the pixels show `commands`.
+        bool intact = false;
+        /// Whether the frame on show begins with `commands`.
+        bool underShown = false;
+    };
+
     void Repaint(const PixelRect& area, const DrawList& frame);
+    /// How many of the frame's first commands the settled layer holds for it; 0 if it is of no use.
+    std::size_t Settle(const DrawList& frame, std::size_t unchanged);
+    /// Copies the settled layer into one area of the canvas and draws the rest of the frame over it.
+    void Overlay(const PixelRect& area, const DrawList& frame, std::size_t settled);
 
     Canvas& _canvas;
     Viewport _viewport;
     Stamps _stamps;
     DrawList _shown;
+    Settled _settled;
+    /// How many first commands stayed as they were in the last frame.
+    std::size_t _lastUnchanged = 0;
     bool _intact = false;
     bool _preparesBetweenFrames = false;
 };

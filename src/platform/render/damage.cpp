@@ -42,14 +42,18 @@ void TakeInStretchedWhole(std::vector<PixelRect>& damage, const DrawList& frame,
 }  // namespace
 
 // Commands that are in both frames, in the same order, make no difference; all the others are damage.
-std::vector<PixelRect> FindDamage(const DrawList& before, const DrawList& after, const Viewport& viewport) {
-    std::vector<PixelRect> damage;
-    const auto add = [&](const DrawCommand& command) { Merge(damage, Brush::Reach(command, viewport)); };
+Damage FindDamage(const DrawList& before, const DrawList& after, const Viewport& viewport) {
+    Damage damage;
+    std::vector<PixelRect>& rects = damage.rects;
+    const auto add = [&](const DrawCommand& command) { Merge(rects, Brush::Reach(command, viewport)); };
     auto unmatched = before.begin();
+    bool alike = true;
     for (const DrawCommand& command : after) {
         const auto same = std::find_if(unmatched, before.end(), [&](const DrawCommand& old) {
             return old.center == command.center && old == command;
         });
+        alike = alike && same == unmatched;
+        if (alike) ++damage.unchanged;
         if (same == before.end()) {
             add(command);
         } else {
@@ -58,7 +62,7 @@ std::vector<PixelRect> FindDamage(const DrawList& before, const DrawList& after,
         }
     }
     std::for_each(unmatched, before.end(), add);
-    TakeInStretchedWhole(damage, after, viewport);
+    TakeInStretchedWhole(rects, after, viewport);
     return damage;
 }
 
