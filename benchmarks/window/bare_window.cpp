@@ -1,7 +1,9 @@
 // The yardstick for the game's window: a bare SDL window at the game's opening size that draws 52 card-sized
 // pictures a frame, through the renderer that the game would choose here. It prints, as "name value" lines, its
 // resident memory once it has drawn, and the mean time of a frame drawn whole. Then, unless told to quit, it waits for
-// its window to be closed, drawing nothing.
+// its window to be closed, drawing nothing but while the pointer drags over it: then each pointer event draws a frame
+// whole, with the cards shifted. `--grip FILE` writes the middle of the window to FILE, for `solitaire-window-watch
+// --drag`.
 
 #include <chrono>
 #include <cstdio>
@@ -51,6 +53,7 @@ void DrawFrame(SDL_Renderer* renderer, const std::vector<SDL_Texture*>& cards, i
 
 int main(int argc, char** argv) {
     const bool quit = argc > 1 && std::string_view(argv[1]) == "--quit";
+    const char* gripFile = argc > 2 && std::string_view(argv[1]) == "--grip" ? argv[2] : nullptr;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "no display: %s\n", SDL_GetError());
         return 1;
@@ -78,10 +81,20 @@ int main(int argc, char** argv) {
     std::printf("rss_mb %.1f\n", Solitaire::Benchmarks::ResidentMegabytes());
     std::printf("frame_ms %.3f\n", spent.count() / kMeasuredFrames);
     std::fflush(stdout);
+    if (gripFile) {
+        const std::string written = std::string(gripFile) + ".part";
+        if (FILE* grip = std::fopen(written.c_str(), "w")) {
+            std::fprintf(grip, "%d %d\n", kWidth / 2, kHeight / 2);
+            std::fclose(grip);
+            std::rename(written.c_str(), gripFile);
+        }
+    }
 
     for (SDL_Event event; !quit && SDL_WaitEvent(&event) && event.type != SDL_QUIT;) {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
             DrawFrame(renderer, cards, 0);
+        } else if (event.type == SDL_MOUSEMOTION && (event.motion.state & SDL_BUTTON_LMASK)) {
+            DrawFrame(renderer, cards, event.motion.x + event.motion.y);
         }
     }
     for (SDL_Texture* card : cards) SDL_DestroyTexture(card);

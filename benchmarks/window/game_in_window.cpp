@@ -3,11 +3,18 @@
 // of cards is dragged; and how many pictures a frame had to wait for. Prints "name value" lines.
 //
 //     solitaire-window-bench [TRIPS]
+//
+// Or it only sets out a Spider table, writes to GRIP_FILE the point of the window, in pixels, at which a card can be
+// dragged, and plays on until it is ended, so that `solitaire-window-watch --drag` can drag the card from outside:
+//
+//     solitaire-window-bench --hold-drag GRIP_FILE
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -23,6 +30,7 @@
 #include "drive/table.h"
 #include "engine/engine.h"
 #include "engine/host/settings_store.h"
+#include "platform/render/pixels.h"
 #include "process_figures.h"
 #include "toolkit/loading/scene_loader.h"
 
@@ -168,10 +176,32 @@ bool Measure(App::WindowedGame& game, int trips) {
     return true;
 }
 
+/// False if there was no card to offer.
+bool OfferCard(App::WindowedGame& game, const std::string& gripFile) {
+    Host().settings.SetInt("FirstPlay", 1);
+    Play(game, 3);
+    Enter(game, kSpider, 2);
+    const auto view = Drive::ReadTable();
+    if (!view) return false;
+    const auto pile = std::ranges::find_if(view->piles, [](const auto& pile) {
+        return pile.kind == "tableau" && !pile.cards.empty() && pile.cards.back().up;
+    });
+    if (pile == view->piles.end()) return false;
+    const Vec2 grip = Platform::Viewport(Platform::Pixels(game.renderer.PixelSize()))
+                          .ToPixels({pile->cards.back().x, pile->cards.back().y});
+    std::ofstream(gripFile + ".part") << std::lround(grip.x) << ' ' << std::lround(grip.y) << '\n';
+    std::filesystem::rename(gripFile + ".part", gripFile);
+    const long drawnBefore = game.loop.FramesDrawn();
+    game.loop.Run();
+    Print("held_frames_drawn", static_cast<double>(game.loop.FramesDrawn() - drawnBefore));
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int trips = argc > 1 ? std::stoi(argv[1]) : 100;
+    const bool holdDrag = argc > 2 && std::string(argv[1]) == "--hold-drag";
+    const int trips = argc > 1 && !holdDrag ? std::stoi(argv[1]) : 100;
     auto config = App::LoadConfig();
     if (!config) {
         std::fprintf(stderr, "%s\n", config.Error().c_str());
@@ -179,8 +209,9 @@ int main(int argc, char** argv) {
     }
     const auto data = std::filesystem::temp_directory_path() / ("solitaire-window-bench-" + std::to_string(getpid()));
     bool measured = false;
-    const auto failure = App::PlayInWindow({*config, data, /*seed=*/1},
-                                           [&](App::WindowedGame& game) { measured = Measure(game, trips); });
+    const auto failure = App::PlayInWindow({*config, data, /*seed=*/1}, [&](App::WindowedGame& game) {
+        measured = holdDrag ? OfferCard(game, argv[2]) : Measure(game, trips);
+    });
     std::filesystem::remove_all(data);
     if (failure) std::fprintf(stderr, "%s\n", failure->message.c_str());
     return measured ? 0 : 1;

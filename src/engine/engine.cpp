@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <limits>
+
 #include "engine/game_time.h"
 #include "engine/host/http_client.h"
 #include "engine/host/renderer.h"
@@ -41,6 +43,7 @@ void Engine::Step(float seconds) {
     ++_frameCount;
     _deltaTime = seconds;
     _time += seconds;
+    _dueBy = std::numeric_limits<double>::infinity();
 
     _scenes.RunPendingLoads();
     _input.Dispatch();

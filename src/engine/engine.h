@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/draw_list.h"
 #include "engine/host/host.h"
 #include "engine/input.h"
@@ -32,6 +34,12 @@ public:
     void SetFocused(bool focused);
     void SetPaused(bool paused);
     bool IsPaused() const { return _paused; }
+
+    /// The game time at which the next `Step` is due for a waiting routine or whatever asked with `DueBy` in the last
+    /// one; `Time()` if something waits for the next frame, infinity if nothing waits. Input and replies come besides.
+    double NextDue() const { return std::min(_dueBy, _lifecycle.routines.NextDue(_time)); }
+    /// For what counts time itself: asks for a step by that game time. Each step has to ask anew.
+    void DueBy(double time) { _dueBy = std::min(_dueBy, time); }
 
     /// The host runs at the lower of this and the display's rate.
     int TargetFrameRate() const { return _targetFrameRate; }
@@ -67,6 +75,7 @@ private:
     double _time = 0;
     float _deltaTime = 0;
     float _unsteppedTime = 0;
+    double _dueBy = 0;
     long _frameCount = 0;
     int _targetFrameRate = 60;
     bool _focused = true;

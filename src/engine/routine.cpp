@@ -1,6 +1,7 @@
 #include "engine/routine.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/engine.h"
 
@@ -79,6 +80,15 @@ void RoutineScheduler::ResumeAtEndOfFrame() {
         RunningRoutine& running = *_routines[i];
         if (!running.ended && running.waitingFor == Wait::Kind::EndOfFrame) running.Resume();
     }
+}
+
+double RoutineScheduler::NextDue(double now) const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& running : _routines) {
+        if (running->ended) continue;
+        due = std::min(due, running->waitingFor == Wait::Kind::Seconds ? std::max(running->due, now) : now);
+    }
+    return due;
 }
 
 void RoutineScheduler::Sweep() {

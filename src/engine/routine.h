@@ -110,6 +110,9 @@ public:
     void StopAllOf(const Component& owner);
     void ResumeDue();
     void ResumeAtEndOfFrame();
+    /// The game time at which the first of the waiting routines is due; `now` if one waits for a frame, and infinity
+    /// if none waits.
+    double NextDue(double now) const;
     /// Frees the routines that have ended; only while none is running.
     void Sweep();
 

@@ -115,7 +115,7 @@ MixerAudio::MixerAudio(FileAssets assets) : _assets(std::move(assets)) {}
 MixerAudio::~MixerAudio() {
     if (_opening.valid()) _mixer = _opening.get();
     _mixer.reset();
-    if (_opened) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (_sdlAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 AudioDevice::Voice MixerAudio::Play(const AudioClip& clip, float volume, bool loop) {
@@ -139,7 +139,11 @@ void MixerAudio::Update() {
     if (!_opened && std::ranges::any_of(_voices, [](const auto& voice) { return voice.second.volume > 0; })) Open();
     if (_opening.valid() && _opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         _mixer = _opening.get();
-        if (!_mixer) Log::Info("The sound device cannot be opened; playing silently");
+        if (!_mixer) {
+            Log::Info("The sound device cannot be opened; playing silently");
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            _sdlAudio = false;
+        }
     }
     for (auto voice = _voices.begin(); voice != _voices.end();) {
         voice = KeepSounding(voice->second) ? std::next(voice) : _voices.erase(voice);
@@ -152,7 +156,8 @@ void MixerAudio::SetPaused(bool paused) {
 
 void MixerAudio::Open() {
     _opened = true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    _sdlAudio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (_sdlAudio) {
         _opening = std::async(std::launch::async, &Mixer::Open, _assets);
     } else {
         Log::Info("There is no sound device ({}); playing silently", SDL_GetError());

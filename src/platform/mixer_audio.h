@@ -43,6 +43,9 @@ private:
 
     FileAssets _assets;
     bool _opened = false;
+    /// Whether SDL's audio is running; without a device it is stopped again, since it keeps a thread awake to look for
+    /// one.
+    bool _sdlAudio = false;
     std::future<std::unique_ptr<Mixer>> _opening;
     std::unique_ptr<Mixer> _mixer;
     std::map<Voice, Playing> _voices;

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "engine/animator.h"
@@ -114,6 +116,23 @@ TEST_F(LifetimeTest, AHandlerMayUnsubscribeAnotherAndLoadASceneWhileKeptObjectsS
     EXPECT_FALSE(first);
     EXPECT_TRUE(kept);
     EXPECT_THAT(journal, testing::Not(testing::Contains("kept must not run")));
+}
+
+// A host that sleeps between frames wakes when the engine says; steps taken only then must serve every wait on time.
+TEST_F(LifetimeTest, TheNextDueStepIsThatOfTheFirstWaitAndStepsTakenThenServeEveryWait) {
+    auto& witness = Spawn<Witness>(journal, "w");
+    Frame();
+    EXPECT_EQ(engine.NextDue(), std::numeric_limits<double>::infinity());
+    journal.clear();
+    witness.StartRoutine(witness.NoteAfter(2));
+    witness.Invoke(0.5f, Bind(witness, &Witness::Note, "invoked"));
+    const double begun = engine.Time();
+    EXPECT_NEAR(engine.NextDue(), begun + 0.5, 1e-6);
+    for (int step = 0; step < 4 && engine.NextDue() < std::numeric_limits<double>::infinity(); ++step) {
+        Frames(1, static_cast<float>(engine.NextDue() - engine.Time()));
+    }
+    EXPECT_THAT(journal, ElementsAre("w invoked", "w waited"));
+    EXPECT_NEAR(engine.Time(), begun + 2, 1e-4);
 }
 
 TEST_F(LifetimeTest, SecondsInARowDoNotDriftAtAnOddFrameRate) {

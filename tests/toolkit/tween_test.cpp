@@ -37,6 +37,16 @@ TEST_F(TweenTest, WaitsOutItsDelayThenEndsExactlyAndOnce) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(TweenTest, ADelayedTweenIsDueWhenItsDelayEndsAndThenInEveryFrame) {
+    Start().SetDelay(2);
+    Frame();
+    EXPECT_NEAR(engine.NextDue() - engine.Time(), 2 - kFrame, 1e-4);
+    Frames(1, static_cast<float>(engine.NextDue() - engine.Time()));
+    Frame();
+    EXPECT_THAT(values, ElementsAre(testing::FloatNear(10 + 10 * kFrame, 1e-3f)));
+    EXPECT_EQ(engine.NextDue(), engine.Time());
+}
+
 TEST_F(TweenTest, ACycleRepeatsWithoutItsDelay) {
     Start().SetDelay(0.5f).SetCycled();
     Frames(5, 0.5f);

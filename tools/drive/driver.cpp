@@ -64,6 +64,7 @@ void Driver::Frame() {
     _rig->clock.Advance(kFrameSeconds);
     if (!engine.IsPaused() && !engine.QuitRequested()) {
         engine.Step(static_cast<float>(kFrameSeconds));
+        if (_drawsEveryFrame) engine.Draw();
         const bool leaves = Device().BackKeyLeavesApplication() && engine.GetInput().WentDownThisFrame(Key::Back);
         if (leaves || engine.QuitRequested()) Close();
     }
@@ -173,6 +174,18 @@ void Driver::SetFocused(bool focused) {
 void Driver::SetPaused(bool paused) {
     _rig->engine.SetPaused(paused);
     Frame();
+}
+
+bool Driver::ShowsWholeFrame() const {
+    const Platform::MemoryCanvas& shown = _rig->canvas;
+    Platform::MemoryCanvas whole(shown.Size());
+    Platform::CanvasRenderer(whole, _rig->assets).Present(_rig->engine.Shown());
+    for (int y = 0; y < shown.Size().y; ++y) {
+        for (int x = 0; x < shown.Size().x; ++x) {
+            if (shown.ColorAt({x, y}) != whole.ColorAt({x, y})) return false;
+        }
+    }
+    return true;
 }
 
 Outcome Driver::Shot(const std::filesystem::path& file) {

@@ -58,6 +58,11 @@ public:
     void SetPaused(bool paused);
 
     Outcome Shot(const std::filesystem::path& file);
+    /// Draws each frame, as the window does, rather than only those of screenshots.
+    void DrawEveryFrame() { _drawsEveryFrame = true; }
+    /// Whether the picture, which frames draw only where they differ from the last, is the one that drawing the last
+    /// frame whole would give.
+    bool ShowsWholeFrame() const;
 
     RecordingDevice& Device();
     RecordingAudio& Audio();
@@ -73,6 +78,7 @@ private:
     Outcome Act(Give give);
 
     std::unique_ptr<Rig> _rig;
+    bool _drawsEveryFrame = false;
 };
 
 }  // namespace Solitaire::Drive

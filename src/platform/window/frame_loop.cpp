@@ -1,6 +1,7 @@
 #include "platform/window/frame_loop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <thread>
 #include <utility>
 
@@ -16,9 +17,12 @@ constexpr float kLongestStep = 0.25f;
 /// A frame that begins no later than this keeps its place in the rhythm; a later one begins a new rhythm.
 constexpr std::chrono::milliseconds kLateness(2);
 
-/// With nothing drawn or touched for so long, the game only ticks over, and input wakes it.
+/// With nothing drawn or touched for so long, the game sleeps until something is due, and input wakes it.
 constexpr std::chrono::milliseconds kStillAfter(400);
+/// While something waits for a frame without drawing, as a routine may wait for a condition.
 constexpr int kStillFrameRate = 10;
+/// For what looks at the wall clock in every frame without saying when it is due, such as a countdown to the hour.
+constexpr std::chrono::seconds kLongestSleep(1);
 
 constexpr int kPausedNetworkMilliseconds = 50;
 /// A signal that lands on another thread does not end SDL's wait.
@@ -29,7 +33,7 @@ constexpr int kPausedSignalMilliseconds = 1000;
 void FrameLoop::Frame() {
     const auto now = Time::now();
     const std::chrono::duration<float> elapsed = now - std::exchange(_lastStep, now);
-    _game.engine.Step(std::min(elapsed.count(), kLongestStep));
+    _game.engine.Step(std::min(elapsed.count(), kLongestStep + std::exchange(_plannedSleep, 0.f)));
     if (_game.engine.Draw()) {
         _lastStir = now;
         ++_framesDrawn;
@@ -121,7 +125,12 @@ bool FrameLoop::PreparePicture() {
 void FrameLoop::Doze() {
     // Loading a scene and decoding its pictures leaves megabytes free, which the allocator would keep.
     if (std::exchange(_heapIsUntidy, false)) malloc_trim(0);
-    SDL_WaitEventTimeout(nullptr, 1000 / kStillFrameRate);
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    const double due = _game.engine.NextDue() - _game.engine.Time();
+    const Milliseconds sleep = due <= 0 ? Milliseconds(1000.0 / kStillFrameRate)
+                                        : std::min(Milliseconds(due * 1000), Milliseconds(kLongestSleep));
+    _plannedSleep = static_cast<float>(sleep.count() / 1000);
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(sleep.count())));
 }
 
 // Calls in flight go on, so that none times out unread; their replies wait for the next frame.

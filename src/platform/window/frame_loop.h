@@ -53,6 +53,8 @@ private:
     Time::time_point _lastStep = Time::now();
     Time::time_point _nextFrame = _lastStep;
     Time::time_point _lastStir = _lastStep;
+    /// How long the last doze meant to last, in seconds, so that the step after it is not taken for a stall.
+    float _plannedSleep = 0;
     bool _heapIsUntidy = false;
     long _framesDrawn = 0;
     Time::duration _longestFrame{};

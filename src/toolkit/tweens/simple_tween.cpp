@@ -104,6 +104,10 @@ void SimpleTween::OnEveryFrame() {
     // Objects that callbacks append wait for the next frame.
     const std::size_t length = _tweenObjects.size();
     for (std::size_t i = 0; i < length; ++i) _tweenObjects[i]->Step(GameTime::Delta());
+    Engine& engine = Engine::Current();
+    for (const auto& tween : _tweenObjects) {
+        if (!tween->IsFree()) engine.DueBy(engine.Time() + std::max(tween->Delay(), 0.f));
+    }
 
     if (length <= kKeptObjects) return;
     const auto lastFree =

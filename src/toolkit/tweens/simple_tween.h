@@ -26,6 +26,8 @@ public:
         /// New at every start, and 2 or more.
         int ID() const { return _id; }
         bool IsFree() const { return _isFree; }
+        /// What is left of the wait before it begins.
+        float Delay() const { return _delay; }
         bool IsCycled() const { return _isCycled; }
 
         SimpleTweenObject& SetEase(EaseAnim ease);

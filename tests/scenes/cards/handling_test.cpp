@@ -1,7 +1,10 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "cardgame/card_logic.h"
 #include "cardgame/game_manager.h"
+#include "drive/driver.h"
 #include "engine/engine.h"
 #include "engine/ui/image.h"
 #include "support/game/test_table.h"
@@ -195,6 +198,62 @@ TEST(Board, DimsTheCardsThatCannotMoveUntilTheSwitchIsOff) {
     game.Tap("settings");
     game.Tap("switch-highlight");
     EXPECT_FALSE(isDim(1));
+}
+
+// Frames are drawn only where they differ from the last, and what lies under a moving card is composed aside and
+// copied back under it. Whatever moves, and however, the picture has to be that of the frame drawn whole.
+TEST(Drawing, EveryKindOfMotionLeavesThePictureThatAWholeRedrawGives) {
+    TestTable game;
+    Drive::Driver& driver = game.Driver();
+    driver.DrawEveryFrame();
+    const auto expectWhole = [&](const char* moment) { EXPECT_TRUE(driver.ShowsWholeFrame()) << moment; };
+    game.Continue({.piles = {{0, "AS-9S"},
+                             {1, "AH-9H"},
+                             {2, "AC-KC"},
+                             {3, "AD-KD"},
+                             {kTableau, "KS QH JS 10H"},
+                             {kTableau + 1, "KH QS JH"},
+                             {kStock, "#10S"}}});
+    game.Settle();
+    expectWhole("once dealt");
+
+    const Vec2 grip = game.PointOf(kTableau + 1);
+    ASSERT_TRUE(driver.PointerDown(grip));
+    for (int step = 1; step <= 40; ++step) {
+        const float turn = static_cast<float>(step) / 6;
+        ASSERT_TRUE(driver.PointerMove(grip + Vec2(500 * std::sin(turn), -400 * (1 - std::cos(turn)))));
+        if (step % 10 == 0) expectWhole("while dragging");
+    }
+    ASSERT_TRUE(driver.PointerUp(grip + Vec2(300, -600)));
+    game.Wait(0.1f);
+    expectWhole("while a refused card slides back");
+    game.Settle();
+    expectWhole("once it is back");
+
+    game.Tap("hint");
+    game.Wait(0.3f);
+    expectWhole("while a hint slides");
+    game.Settle();
+    expectWhole("after the hint");
+
+    game.TapStock();
+    game.Wait(0.4f);
+    expectWhole("while completing");
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Table().over; }, "the end of the game"));
+    game.Wait(0.2f);
+    expectWhole("while the result window opens");
+    game.Wait(2);
+    expectWhole("with the result window open");
+}
+
+TEST(Drawing, ADealLeavesThePictureThatAWholeRedrawGives) {
+    TestTable game;
+    game.Driver().DrawEveryFrame();
+    game.Open(Variant::Klondike);
+    for (int step = 0; step < 6; ++step) {
+        game.Wait(0.15f);
+        EXPECT_TRUE(game.Driver().ShowsWholeFrame()) << "at step " << step;
+    }
 }
 
 }  // namespace
