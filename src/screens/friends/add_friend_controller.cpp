@@ -39,8 +39,7 @@ void AddFriendController::SendRequest() {
     if (_request.IsPending() || !client.IsRegisteredAccount()) return;
     if (IsBlank(friendName->GetText())) {
         Respond(kRefused, false);
-        Invoke(kStatusSeconds, Bind(this, &AddFriendController::ClearText));
-        return;
+        return ClearLater(Bind(this, &AddFriendController::ClearText));
     }
     _request = client.AddFriend(url, WriteJson(AddFriendData{friendName->GetText()}))
                    .OnFailure(Bind(this, &AddFriendController::OnFailure));
@@ -52,14 +51,14 @@ void AddFriendController::OnPostDataComplete(const ServiceReply& reply) {
     } else {
         Respond(kRefused, false);
     }
-    Invoke(kStatusSeconds, Bind(this, &AddFriendController::ClearText));
+    ClearLater(Bind(this, &AddFriendController::ClearText));
 }
 
 /// The name stays in the input for another try.
 void AddFriendController::OnFailure(GameScripts::CallFailure failure) {
     if (failure != GameScripts::CallFailure::NoReply) return;
     Respond("No connection. Please try again", false);
-    Invoke(kStatusSeconds, Bind(addFriendResponseText, &Text::SetText, ""));
+    ClearLater(Bind(addFriendResponseText, &Text::SetText, ""));
 }
 
 void AddFriendController::DisplayData() {
@@ -69,6 +68,12 @@ void AddFriendController::DisplayData() {
 void AddFriendController::Respond(std::string status, bool good) {
     addFriendResponseText->SetText(std::move(status));
     OnResponse(good);
+}
+
+/// A word stays its whole second: the clearing that an earlier one had set going is called off.
+void AddFriendController::ClearLater(Action clear) {
+    _clearResponse.Stop();
+    _clearResponse = Invoke(kStatusSeconds, std::move(clear));
 }
 
 void AddFriendController::ClearText() {

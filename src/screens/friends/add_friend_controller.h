@@ -37,8 +37,10 @@ public:
 private:
     void Respond(std::string status, bool good);
     void OnFailure(GameScripts::CallFailure failure);
+    void ClearLater(Action clear);
 
     GameScripts::ServiceCall _request;
+    RoutineHandle _clearResponse;
     RoutineHandle _clearShareResponse;
 };
 

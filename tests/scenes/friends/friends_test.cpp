@@ -140,6 +140,18 @@ TEST_F(Friends, ANameThatGetsNoReplyStaysForAnotherTryAsTheWordClears) {
     game.Wait(1);
     EXPECT_FALSE(game.Shows("No connection"));
     EXPECT_TRUE(Reads("Kenji"));
+
+    // Each word stays its second, whatever an earlier tap had set going.
+    game.Tap("add-friend-send");
+    ASSERT_TRUE(game.WaitForText("No connection"));
+    game.Wait(0.6f);
+    game.Tap("add-friend-send");
+    ASSERT_TRUE(game.WaitForText("No connection"));
+    game.Wait(0.6f);
+    EXPECT_TRUE(game.Shows("No connection"));
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.Shows("No connection"));
+    EXPECT_TRUE(Reads("Kenji"));
 }
 
 TEST_F(Friends, SharingTheInvitationCopiesItAndSaysSo) {
