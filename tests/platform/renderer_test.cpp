@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/render/brush.h"
 #include "platform/render/canvas_renderer.h"
 #include "platform/render/damage.h"
 #include "platform/render/fonts.h"
@@ -188,6 +189,73 @@ TEST(Renderer, OutlinesAreHollowCornersSmoothAndTurnsAnticlockwise) {
     screen.renderer.Present({Backdrop(), bar});
     EXPECT_NE(screen.canvas.ColorAt({270 + 50, 480 - 50}), kBlack);
     EXPECT_EQ(screen.canvas.ColorAt({270 + 50, 480 + 50}), kBlack);
+}
+
+// A spark is kept turned, by steps too small to see, as SDL would turn it when it is drawn: on its side exactly, and
+// in between within a quarter of a pixel at its rim, which shows as a faint difference at the edges only.
+TEST(Renderer, ASmallPictureTurnedLooksAsSdlTurnsIt) {
+    const Viewport viewport({150, 200});
+    const PixelRect all{{0, 0}, viewport.WindowSize()};
+    MemoryCanvas kept(viewport.WindowSize()), turnedBySdl(viewport.WindowSize());
+    Stamps keptStamps(kept.Target(), *FileAssets::OfThisProgram());
+    Stamps sdlStamps(turnedBySdl.Target(), *FileAssets::OfThisProgram());
+    keptStamps.Reset(viewport);
+    sdlStamps.Reset(viewport);
+    const auto colors = [&](const MemoryCanvas& canvas) {
+        std::vector<std::uint32_t> colors;
+        for (int y = 0; y < all.max.y; ++y) {
+            for (int x = 0; x < all.max.x; ++x) colors.push_back(canvas.ColorAt({x, y}));
+        }
+        return colors;
+    };
+    for (const float degrees : {90.f, -90.f, 180.f, 37.3f, -123.4f}) {
+        for (const Vec2 scale : {Vec2(1), Vec2(-1, 1)}) {
+            DrawCommand spark = Command(kCoin, {123.4f, -45.6f}, {400, 400}, Color::Hex(0xF5C04E, 0.6f));
+            spark.degrees = degrees;
+            spark.scale = scale;
+            // The second time from what was kept.
+            for (int time = 0; time < 2; ++time) {
+                for (SDL_Renderer* target : {kept.Target(), turnedBySdl.Target()}) {
+                    SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
+                    SDL_RenderClear(target);
+                }
+                Brush(kept.Target(), viewport, keptStamps, all).Draw(spark);
+            }
+
+            const Stamp& stamp = sdlStamps.Of(kCoin, spark.size);
+            const Vec2 center = viewport.ToPixels(spark.center), frame(stamp.Frame());
+            const Vec2 from = center - (stamp.anchor + frame) * scale;
+            const Vec2 to = from + (Vec2(stamp.size) + 2.f * frame) * scale;
+            const PixelRect placed{Snap(glm::min(from, to)), Snap(glm::max(from, to))};
+            const Pixels pivot = Snap(center - Vec2(placed.min));
+            const SDL_Rect target = ToSdl(placed);
+            const SDL_Point about{pivot.x, pivot.y};
+            SDL_SetTextureColorMod(stamp.texture.get(), 0xF5, 0xC0, 0x4E);
+            SDL_SetTextureAlphaMod(stamp.texture.get(), Bitmap::Pixel::From(spark.color).a);
+            SDL_SetTextureBlendMode(stamp.texture.get(), SDL_BLENDMODE_BLEND);
+            SDL_RenderCopyEx(turnedBySdl.Target(), stamp.texture.get(), nullptr, &target, -degrees, &about,
+                             scale.x < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+            kept.Show({});
+            turnedBySdl.Show({});
+
+            const auto got = colors(kept), wanted = colors(turnedBySdl);
+            long difference = 0, inked = 0;
+            for (std::size_t i = 0; i < got.size(); ++i) {
+                for (const int shift : {0, 8, 16}) {
+                    difference += std::abs(static_cast<int>(got[i] >> shift & 0xFF) -
+                                           static_cast<int>(wanted[i] >> shift & 0xFF));
+                }
+                inked += wanted[i] != kBlack;
+            }
+            ASSERT_GT(inked, 200) << degrees;
+            ASSERT_GT(keptStamps.Bytes(), sdlStamps.Bytes()) << "nothing was kept turned";
+            if (std::remainder(degrees, 90.f) == 0) {
+                EXPECT_TRUE(got == wanted) << degrees << " degrees, " << scale.x;
+            } else {
+                EXPECT_LT(difference, 2 * inked) << degrees << " degrees, " << scale.x;
+            }
+        }
+    }
 }
 
 TEST(Renderer, AWideWindowHasBarsThatNothingIsDrawnOn) {

@@ -144,11 +144,15 @@ void Brush::DrawInMotion(const Stamp& stamp, const DrawCommand& command, const P
     const SDL_Rect target = ToSdl(placed), limit = ToSdl(clip);
     const Pixels pivot = Snap(center - Vec2(placed.min));
     const SDL_Point about{pivot.x, pivot.y};
-    const int flip = (command.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (command.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    const auto flip = static_cast<SDL_RendererFlip>((command.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+                                                    (command.scale.y < 0 ? SDL_FLIP_VERTICAL : 0));
+    const double degrees = IsUpright(command) ? 0 : -command.degrees;
+    if (const Stamp* turned = degrees != 0 ? _stamps.Turned(stamp, placed.Size(), pivot, degrees, flip) : nullptr) {
+        return Copy(*turned, placed.min + pivot - Pixels(turned->anchor), Pixel::From(command.color), clip);
+    }
     Tint(stamp, Pixel::From(command.color));
     SDL_RenderSetClipRect(_target, &limit);
-    SDL_RenderCopyEx(_target, stamp.texture.get(), nullptr, &target, IsUpright(command) ? 0 : -command.degrees, &about,
-                     static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyEx(_target, stamp.texture.get(), nullptr, &target, degrees, &about, flip);
     SDL_RenderSetClipRect(_target, nullptr);
 }
 

@@ -13,10 +13,12 @@ Texture Upload(SDL_Renderer* target, const Bitmap& bitmap, bool opaque) {
     return texture;
 }
 
+std::uint64_t stampsMade = 0;
+
 }  // namespace
 
 Stamp::Stamp(SDL_Renderer* target, const Bitmap& bitmap, Vec2 anchor)
-    : size(bitmap.Size()), anchor(anchor), opaque(bitmap.IsOpaque()) {
+    : size(bitmap.Size()), anchor(anchor), opaque(bitmap.IsOpaque()), id(++stampsMade) {
     texture = opaque ? Upload(target, bitmap, true) : Upload(target, bitmap.Framed(), false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -20,6 +21,9 @@ struct Stamp {
     Vec2 anchor{0};
     /// An opaque texture is the bitmap as it is; any other has a transparent frame around it.
     bool opaque = false;
+    /// Tells stamps apart for the whole run, as a texture's address, once freed, may be given to another; 0 for one
+    /// that was not made from a bitmap.
+    std::uint64_t id = 0;
 
     int Frame() const { return opaque ? 0 : 1; }
     std::size_t Bytes() const;

@@ -31,8 +31,12 @@ public:
     const Stamp& Of(const BoxShape& box, Vec2 size);
     /// The smallest box with these corners, in pixels; its quarters are the corners of a box of any size.
     const Stamp& Corners(int radius, int border);
+    /// A small stamp as SDL turns it by `degrees` clockwise, rounded to a step too small to see, when it is stretched
+    /// to `size` pixels and turned about the pixel `pivot` of that rectangle. Its anchor is the pivot. Null for a stamp
+    /// that is not worth keeping turned: a large or an opaque one, which SDL turns alike whenever it is drawn.
+    const Stamp* Turned(const Stamp& stamp, Pixels size, Pixels pivot, double degrees, SDL_RendererFlip flip);
 
-    std::size_t Bytes() const { return _pictures.Bytes() + _drawings.Bytes(); }
+    std::size_t Bytes() const { return _pictures.Bytes() + _drawings.Bytes() + _turned.Bytes(); }
     /// Pictures that a frame had to wait for, since they had not been prepared.
     long DecodedWhileDrawing() const { return _decodedWhileDrawing; }
 
@@ -49,8 +53,8 @@ private:
     FileAssets _assets;
     Fonts _fonts;
     Viewport _viewport;
-    /// Apart, so that a running clock's digits never push out a picture.
-    StampCache _pictures, _drawings;
+    /// Apart, so that a running clock's digits never push out a picture, nor a shower of sparks a line of text.
+    StampCache _pictures, _drawings, _turned;
     std::vector<Announced> _announced;
     std::size_t _prepared = 0;
     bool _preparing = false;
