@@ -1,15 +1,16 @@
 // The yardstick for the game's window: a bare SDL window at the game's opening size that draws 52 card-sized
 // pictures a frame, through the renderer that the game would choose here. It prints, as "name value" lines, its
-// resident memory once it has drawn, and the mean time of a frame drawn whole. Then, unless told to quit, it waits for
-// its window to be closed, drawing nothing but while the pointer drags over it: then each pointer event draws a frame
-// whole, with the cards shifted. `--grip FILE` writes the middle of the window to FILE, for `solitaire-window-watch
-// --drag`.
+// resident memory once it has drawn, and the mean time of a frame drawn whole, at 60 frames a second. Then, unless told
+// to quit, it waits for its window to be closed, drawing nothing but while the pointer drags over it: then each pointer
+// event draws a frame whole, with the cards shifted. `--grip FILE` writes the middle of the window to FILE, for
+// `solitaire-window-watch --drag`.
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <SDL.h>
@@ -23,6 +24,7 @@ constexpr int kWidth = 540, kHeight = 960;
 constexpr int kCardWidth = 72, kCardHeight = 104;
 constexpr int kCards = 52;
 constexpr int kMeasuredFrames = 300;
+constexpr auto kFrame = std::chrono::microseconds(1'000'000 / 60);
 
 /// A card face of its own colour, with a frame, so that every picture differs.
 SDL_Texture* MakeCard(SDL_Renderer* renderer, int index) {
@@ -75,9 +77,15 @@ int main(int argc, char** argv) {
     for (int i = 0; i < kCards; ++i) cards.push_back(MakeCard(renderer, i));
     DrawFrame(renderer, cards, 0);
 
-    const auto begun = std::chrono::steady_clock::now();
-    for (int frame = 1; frame <= kMeasuredFrames; ++frame) DrawFrame(renderer, cards, frame);
-    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - begun;
+    // At the game's rhythm while a card is dragged, as its frames are timed: one drawn straight after another would
+    // find its pixels and its own data still in the processor's caches, and seem far cheaper than one drawn 16 ms on.
+    std::chrono::duration<double, std::milli> spent{0};
+    for (int frame = 1; frame <= kMeasuredFrames; ++frame) {
+        const auto begun = std::chrono::steady_clock::now();
+        DrawFrame(renderer, cards, frame);
+        spent += std::chrono::steady_clock::now() - begun;
+        std::this_thread::sleep_until(begun + kFrame);
+    }
     std::printf("rss_mb %.1f\n", Solitaire::Benchmarks::ResidentMegabytes());
     std::printf("frame_ms %.3f\n", spent.count() / kMeasuredFrames);
     std::fflush(stdout);
