@@ -1,6 +1,7 @@
 #include "platform/render/stamps.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -113,8 +114,15 @@ const Stamp* Stamps::Turned(const Stamp& stamp, Pixels size, Pixels pivot, doubl
     // A whole number of steps to a quarter turn, so that a picture turned on its side is as SDL turns it.
     const int steps = 4 * static_cast<int>(std::ceil(std::numbers::pi / 2 * reach / kTurnedPrecision));
     const long step = (std::lround(degrees / 360 * steps) % steps + steps) % steps;
-    const auto key =
-        fmt::format("{} {} {} {} {} {} {}", stamp.id, size.x, size.y, pivot.x, pivot.y, step, static_cast<int>(flip));
+    // In its bytes, as sparks look it up many times a frame.
+    const std::array<std::int32_t, 7> fields{static_cast<std::int32_t>(stamp.id),
+                                             static_cast<std::int32_t>(stamp.id >> 32),
+                                             size.x,
+                                             size.y,
+                                             pivot.x | pivot.y << 16,
+                                             static_cast<std::int32_t>(step),
+                                             static_cast<std::int32_t>(flip)};
+    const std::string key(reinterpret_cast<const char*>(fields.data()), sizeof(fields));
     const double turn = static_cast<double>(step) * 360 / steps;
     const Stamp& turned = _turned.Get(key, [&] {
         // Only as large as the turned rectangle, whichever way SDL counts the angle, so that copying it blends no
