@@ -23,7 +23,8 @@ constexpr int kWidth = 540, kHeight = 960;
 /// A Klondike card at the opening size.
 constexpr int kCardWidth = 72, kCardHeight = 104;
 constexpr int kCards = 52;
-constexpr int kMeasuredFrames = 300;
+/// A second's worth, over before the still window's CPU is measured.
+constexpr int kMeasuredFrames = 60;
 constexpr auto kFrame = std::chrono::microseconds(1'000'000 / 60);
 
 /// A card face of its own colour, with a frame, so that every picture differs.
