@@ -15,7 +15,7 @@ constexpr float kFadeHeight = 240;
 
 Node Fade() {
     constexpr int kSteps = 12;
-    const Node fade = Column({}, 0).Height(kFadeHeight);
+    Node fade = Column({}, 0).Height(kFadeHeight);
     for (int step = 1; step <= kSteps; ++step) {
         fade.Child(Box(kBackground.WithAlpha(static_cast<float>(step) / kSteps)).Height(kFadeHeight / kSteps));
     }

@@ -83,7 +83,8 @@ void RowList::BuildRowsNearView() {
         // Taller rows only push the others down, so the first one below is at most as far on.
         const auto rows = std::views::iota(0, row);
         const auto above = [&](int index) {
-            return top + firstRowY - pitch * static_cast<float>(index / columns) - ExtraAbove(index) > y;
+            const int line = index / columns;
+            return top + firstRowY - pitch * static_cast<float>(line) - ExtraAbove(index) > y;
         };
         return static_cast<int>(std::ranges::partition_point(rows, above) - rows.begin());
     };
