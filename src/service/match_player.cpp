@@ -34,16 +34,12 @@ void LoadScene(int scene) {
     if (SceneLoader* loader = SceneLoader::Instance()) loader->LoadScene(scene);
 }
 
-void Apologise(std::string text) {
-    if (GuiController* windows = GuiController::Instance())
-        windows->ShowMessage("Sorry!", std::move(text), kApologySeconds);
-}
-
-void ApologiseAndOfferShop(std::string text) {
+/// Then offers the shop, where the balance was short.
+void Apologise(std::string text, bool offerShop = false) {
     GuiController* windows = GuiController::Instance();
     if (!windows) return;
     windows->ShowMessage("Sorry!", std::move(text), kApologySeconds,
-                         Bind(windows, &GuiController::ShowPopUpByDescription, "lifeshop"));
+                         offerShop ? Bind(windows, &GuiController::ShowPopUpByDescription, "lifeshop") : Action());
 }
 
 }  // namespace
@@ -184,7 +180,7 @@ void MatchPlayer::StartCompetition(GameMode mode) {
         currentMode = mode;
         return LoadScene(kMatchScene);
     }
-    if (_matchId == kNoCoins) ApologiseAndOfferShop("You do not have enough money to play the game.");
+    if (_matchId == kNoCoins) Apologise("You do not have enough money to play the game.", /*offerShop=*/true);
     if (_matchId == kNoGames) SayNoGamesLeft();
     MatchRefusedEvent(std::string(_matchId));
 }
