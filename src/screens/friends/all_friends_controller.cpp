@@ -62,7 +62,6 @@ void AllFriendsController::RefreshIndexes() {
 }
 
 void AllFriendsController::ChallengeFriend(const DataHandlers::ChallengeFriend& newChallenge) {
-    if (MatchGuard::Get().IsBusy()) return;
     MatchGuard::Get().AfterGates(Bind(this, &AllFriendsController::SendChallenge, newChallenge));
 }
 

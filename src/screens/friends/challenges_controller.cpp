@@ -120,7 +120,6 @@ void ChallengesController::DisplayReceivedData() {
 }
 
 void ChallengesController::AcceptChallenge(const Challenges& challenge) {
-    if (MatchGuard::Get().IsBusy()) return;
     MatchGuard::Get().AfterGates(Bind(this, &ChallengesController::SendAccept, challenge));
 }
 

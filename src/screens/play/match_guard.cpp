@@ -11,6 +11,7 @@ bool MatchGuard::IsBusy() const {
 }
 
 void MatchGuard::AfterGates(Action request) {
+    if (IsBusy()) return;
     _passingGates = true;
     const auto decided = [this](Action then) {
         return Bind(this, [this, then] {

@@ -8,7 +8,6 @@ namespace Solitaire {
 /// Allows one match request at a time: from the tap until it fails, is turned down, or the lobby gives way to the
 /// table. While money is at stake the lobby takes no input and keeps the back key, so that the match cannot be dropped.
 ///
-///     if (MatchGuard::Get().IsBusy()) return;
 ///     MatchGuard::Get().AfterGates(Bind(this, &ChallengesController::SendAccept, challenge));
 ///
 ///     // and in SendAccept:
@@ -26,8 +25,8 @@ public:
     bool IsBusy() const;
     bool IsHoldingPaidMatch() const { return _held && _stake == Stake::Paid; }
 
-    /// Passes the access gates, which may wait for the location check, and then makes the request. Busy meanwhile, so
-    /// that a second tap asks for nothing; the request is dropped if a scene begins to load first.
+    /// Unless busy, passes the access gates, which may wait for the location check, and then makes the request. Busy
+    /// meanwhile, so that a second tap asks for nothing; the request is dropped if a scene begins to load first.
     void AfterGates(Action request);
     /// Takes over the call's `OnFailure`, and passes it on to `onFailure` after letting go.
     void Hold(GameScripts::ServiceCall call, Action onFailure = {}, Stake stake = Stake::Paid);
