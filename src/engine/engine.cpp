@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include <cassert>
 #include <limits>
 
 #include "engine/game_time.h"
@@ -66,7 +67,13 @@ bool Engine::Draw() {
     _stage.UpdateLayout();
     _paintDirty = false;
     _painting.clear();
-    Painter::Paint(_stage, _painting);
+    Painter::Repaint(_stage, _painting, _shown, ++_paintings);
+#ifndef NDEBUG
+    // What was taken again must be what painting it afresh gives.
+    DrawList afresh;
+    Painter::Paint(_stage, afresh);
+    assert(_painting == afresh);
+#endif
     if (_painting == _shown) return false;
     std::swap(_painting, _shown);
     _host.renderer.Present(_shown);

@@ -82,6 +82,8 @@ private:
     bool _paused = false;
     bool _quitRequested = false;
     bool _paintDirty = true;
+    /// The paintings so far; `_shown` has the last one's commands.
+    std::uint64_t _paintings = 0;
     DrawList _shown, _painting;
 
     Lifecycle _lifecycle;

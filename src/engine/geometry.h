@@ -58,6 +58,8 @@ struct Transform {
     Rect Bounds(const Rect& rect) const;
     /// `inner` followed by this one.
     Transform operator*(const Transform& inner) const;
+
+    bool operator==(const Transform&) const = default;
 };
 
 struct Color {

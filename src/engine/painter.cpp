@@ -9,7 +9,14 @@ Rect DrawCommand::Bounds() const {
 }
 
 void Painter::Paint(const SceneObject& root, DrawList& list, std::vector<const Component*>* authors) {
-    Painter(list, authors).PaintObject(root);
+    Painter(list, authors, nullptr).PaintObject(root);
+}
+
+void Painter::Repaint(const SceneObject& root, DrawList& list, const DrawList& last, std::uint64_t painting) {
+    const Kept kept{&last, painting};
+    Painter painter(list, nullptr, &kept);
+    painter._source = {painting - 1, 0};
+    painter.PaintObject(root);
 }
 
 void Painter::PaintObject(const SceneObject& object) const {
@@ -20,13 +27,40 @@ void Painter::PaintObject(const SceneObject& object) const {
     if (!own._area.IsEmpty() && !own._transform.Bounds(own._area).Overlaps(_clip)) return;
     own._tint = _tint * object.Tint();
     own._tint.a *= object.Opacity();
+    if (!_kept) return own.PaintOwn(object);
 
+    // A subtree in which nothing has changed, painted from the same place, gives the same commands as last time.
+    // They are in the last list wherever the object was painted or taken again within its parent's last commands.
+    SceneObject::Painted& painted = object._painted;
+    SceneObject::Painted now{own._transform, own._area, _clip, own._tint};
+    const std::int64_t lastFrom = painted.from + _source.shift;
+    const bool found = _source.painting != 0 && painted.painting == _source.painting && lastFrom >= 0 &&
+                       lastFrom + (painted.to - painted.from) <= static_cast<std::int64_t>(_kept->last->size());
+    now.painting = _kept->painting;
+    now.from = static_cast<std::uint32_t>(_list->size());
+    if (found && !object._paintChanged && painted.SamePlace(now)) {
+        const auto begin = _kept->last->begin() + lastFrom;
+        _list->insert(_list->end(), begin, begin + (painted.to - painted.from));
+        now.content = painted.content;
+        now.contentFrom = painted.contentFrom;
+    } else {
+        own._source = found ? Source{painted.content, lastFrom - painted.contentFrom} : Source{};
+        own.PaintOwn(object);
+        now.content = now.painting;
+        now.contentFrom = now.from;
+    }
+    now.to = static_cast<std::uint32_t>(_list->size());
+    painted = now;
+    object._paintChanged = false;
+}
+
+void Painter::PaintOwn(const SceneObject& object) {
     for (const auto& component : object.Components()) {
-        if (component->IsEnabled()) component->Draw(own);
+        if (component->IsEnabled()) component->Draw(*this);
         if (_authors) _authors->resize(_list->size(), component.get());
     }
-    if (object.Clips()) own = own.ClippedTo(own._area);
-    for (const auto& child : object.Children()) own.PaintObject(*child);
+    if (object.Clips()) *this = ClippedTo(_area);
+    for (const auto& child : object.Children()) PaintObject(*child);
 }
 
 void Painter::Draw(Shape shape, const Rect& rect, Color color, float degrees) const {

@@ -101,6 +101,8 @@ void SceneObject::SetClips(bool clips) {
 }
 
 void SceneObject::InvalidatePaint() const {
+    // All the way up: an object that was passed over when last painted may be marked still.
+    for (const SceneObject* object = this; object; object = object->_parent) object->_paintChanged = true;
     if (_activeInScene) Engine::Current()._paintDirty = true;
 }
 

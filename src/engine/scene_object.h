@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -165,6 +166,24 @@ public:
 private:
     friend class Component;
     friend class Lifecycle;
+    friend class Painter;
+
+    /// Where and how the subtree was last painted, and where its commands went in that painting's list: at first, or
+    /// when it is painted anew, those of its children's records; when taken again, those of a copy of them.
+    struct Painted {
+        Transform transform;
+        Rect area, clip;
+        Color tint;
+        std::uint64_t painting = 0;
+        std::uint32_t from = 0, to = 0;
+        /// The painting in which the children were recorded, and where the subtree's commands began in its list.
+        std::uint64_t content = 0;
+        std::uint32_t contentFrom = 0;
+
+        bool SamePlace(const Painted& other) const {
+            return transform == other.transform && area == other.area && clip == other.clip && tint == other.tint;
+        }
+    };
 
     void Attach(std::unique_ptr<Component> component, bool ticks);
     std::unique_ptr<SceneObject> Detach();
@@ -192,6 +211,9 @@ private:
     bool _clips = false;
     bool _blocksInput = false;
     bool _takesInput = true;
+    /// Whether anything in the subtree may look different since it was last painted.
+    mutable bool _paintChanged = true;
+    mutable Painted _painted;
 };
 
 }  // namespace Solitaire

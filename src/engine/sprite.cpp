@@ -1,12 +1,28 @@
 #include "engine/sprite.h"
 
+#include <set>
+
 #include "engine/host/assets.h"
 #include "engine/log.h"
 
 namespace Solitaire {
 
+Sprite::Sprite(std::string_view path) {
+    // The paths are the game's own pictures, a bounded number, used from the main thread.
+    static std::set<std::string, std::less<>> paths;
+    if (path.empty()) return;
+    auto found = paths.find(path);
+    if (found == paths.end()) found = paths.emplace(path).first;
+    _path = &*found;
+}
+
+const std::string& Sprite::Path() const {
+    static const std::string none;
+    return _path ? *_path : none;
+}
+
 Sprite Sprite::Load(std::string_view path) {
-    if (Host().assets.PictureSize(path)) return Sprite(std::string(path));
+    if (Host().assets.PictureSize(path)) return Sprite(path);
     Log::Warning("There is no picture {}", path);
     return {};
 }
@@ -19,7 +35,7 @@ std::vector<Sprite> Sprite::LoadAll(std::string_view folder) {
 }
 
 Vec2 Sprite::NativeSize() const {
-    return Host().assets.PictureSize(_path).value_or(Vec2(0));
+    return Host().assets.PictureSize(Path()).value_or(Vec2(0));
 }
 
 }  // namespace Solitaire

@@ -13,7 +13,7 @@ class Sprite {
 public:
     Sprite() = default;
     /// For a path that the game itself spells; any other goes through `Load`.
-    explicit Sprite(std::string path) : _path(std::move(path)) {}
+    explicit Sprite(std::string_view path);
 
     /// Plain white, with no file behind it.
     static Sprite Solid() { return Sprite("solid"); }
@@ -22,17 +22,19 @@ public:
     /// The pictures of a folder, by name.
     static std::vector<Sprite> LoadAll(std::string_view folder);
 
-    explicit operator bool() const { return !_path.empty(); }
-    const std::string& Path() const { return _path; }
+    explicit operator bool() const { return _path != nullptr; }
+    const std::string& Path() const;
     /// The last piece of the path.
-    std::string Name() const { return _path.substr(_path.rfind('/') + 1); }
+    std::string Name() const { return Path().substr(Path().rfind('/') + 1); }
     /// The file's size, a pixel to a unit.
     Vec2 NativeSize() const;
 
     bool operator==(const Sprite&) const = default;
 
 private:
-    std::string _path;
+    /// Each path is kept once for the whole run, so that a sprite, and a draw command with it, copies and compares as
+    /// cheaply as a pointer. Null for none.
+    const std::string* _path = nullptr;
 };
 
 }  // namespace Solitaire

@@ -49,16 +49,16 @@ void StampCache::Clear() {
     _bytes = 0;
 }
 
-const Stamp* StampCache::Find(const std::string& key) {
+const Stamp* StampCache::Find(std::string_view key) {
     const auto found = _byKey.find(key);
     if (found == _byKey.end()) return nullptr;
     _entries.splice(_entries.end(), _entries, found->second);
     return &found->second->stamp;
 }
 
-const Stamp& StampCache::Add(const std::string& key, Stamp stamp) {
+const Stamp& StampCache::Add(std::string key, Stamp stamp) {
     _bytes += stamp.Bytes();
-    const auto added = _entries.insert(_entries.end(), {key, std::move(stamp)});
+    const auto added = _entries.insert(_entries.end(), {std::move(key), std::move(stamp)});
     _byKey.emplace(added->key, added);
     return added->stamp;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <list>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/render/sdl.h"
@@ -34,13 +35,16 @@ class StampCache {
 public:
     /// The stamp lasts until the next `Trim` or `Clear`.
     template <class Make>
-    const Stamp& Get(const std::string& key, Make make) {
-        const Stamp* found = Find(key);
-        return found ? *found : Add(key, make());
+    const Stamp& Get(std::string_view key, Make make) {
+        if (const Stamp* found = Find(key)) return *found;
+        // Kept apart first, as the maker may build keys of its own in the same buffer.
+        std::string owned(key);
+        Stamp made = make();
+        return Add(std::move(owned), std::move(made));
     }
 
     /// Keeps a stamp, whatever the budget, until `UnpinAll`.
-    void Pin(const std::string& key) { _byKey.at(key)->pinned = true; }
+    void Pin(std::string_view key) { _byKey.at(key)->pinned = true; }
     void UnpinAll();
     void Trim(std::size_t budget);
     void Clear();
@@ -54,8 +58,8 @@ private:
         bool pinned = false;
     };
 
-    const Stamp* Find(const std::string& key);
-    const Stamp& Add(const std::string& key, Stamp stamp);
+    const Stamp* Find(std::string_view key);
+    const Stamp& Add(std::string key, Stamp stamp);
 
     /// The most recently used last.
     std::list<Entry> _entries;

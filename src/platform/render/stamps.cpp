@@ -1,7 +1,6 @@
 #include "platform/render/stamps.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -83,9 +82,9 @@ const Stamp& Stamps::Of(const PictureShape& picture, Vec2 size) {
 
 const Stamp& Stamps::Of(const TextShape& text, Vec2 size) {
     const Font& font = text.font;
-    const auto key =
-        fmt::format("text {} {} {} {}", font.size, static_cast<int>(font.weight), font.tracking, text.line);
-    return _drawings.Get(key, [&] {
+    Key('t', font.size, font.weight, font.tracking);
+    _key += text.line;
+    return _drawings.Get(_key, [&] {
         const auto line = _fonts.Rasterise(text.line, font, _viewport.Scale());
         return line ? Stamp(_target, line->bitmap, {size.x * _viewport.Scale() / 2, line->middle}) : Stamp();
     });
@@ -94,9 +93,7 @@ const Stamp& Stamps::Of(const TextShape& text, Vec2 size) {
 const Stamp& Stamps::Of(const BoxShape& box, Vec2 size) {
     const Pixels pixels = _viewport.ToSize(size);
     const Color shade = box.shade.value_or(Color());
-    const auto key = fmt::format("box {} {} {} {} {} {} {} {}", pixels.x, pixels.y, box.radius, box.border, shade.r,
-                                 shade.g, shade.b, shade.a);
-    return _drawings.Get(key, [&] {
+    return _drawings.Get(Key('b', pixels, box.radius, box.border, shade), [&] {
         // Framed beforehand, since even a square box needs smooth edges once it is turned.
         return Centered(
             Bitmap::Box(pixels, box.radius * _viewport.Scale(), box.border * _viewport.Scale(), shade).Framed());
@@ -104,7 +101,7 @@ const Stamp& Stamps::Of(const BoxShape& box, Vec2 size) {
 }
 
 const Stamp& Stamps::Corners(int radius, int border) {
-    return _drawings.Get(fmt::format("corners {} {}", radius, border),
+    return _drawings.Get(Key('c', radius, border),
                          [&] { return Centered(Bitmap::Box(Pixels(2 * std::max(radius, border)), radius, border)); });
 }
 
@@ -114,15 +111,7 @@ const Stamp* Stamps::Turned(const Stamp& stamp, Pixels size, Pixels pivot, doubl
     // A whole number of steps to a quarter turn, so that a picture turned on its side is as SDL turns it.
     const int steps = 4 * static_cast<int>(std::ceil(std::numbers::pi / 2 * reach / kTurnedPrecision));
     const long step = (std::lround(degrees / 360 * steps) % steps + steps) % steps;
-    // In its bytes, as sparks look it up many times a frame.
-    const std::array<std::int32_t, 7> fields{static_cast<std::int32_t>(stamp.id),
-                                             static_cast<std::int32_t>(stamp.id >> 32),
-                                             size.x,
-                                             size.y,
-                                             pivot.x | pivot.y << 16,
-                                             static_cast<std::int32_t>(step),
-                                             static_cast<std::int32_t>(flip)};
-    const std::string key(reinterpret_cast<const char*>(fields.data()), sizeof(fields));
+    const std::string_view key = Key('r', stamp.id, size, pivot, step, flip);
     const double turn = static_cast<double>(step) * 360 / steps;
     const Stamp& turned = _turned.Get(key, [&] {
         // Only as large as the turned rectangle, whichever way SDL counts the angle, so that copying it blends no
@@ -165,9 +154,9 @@ const Stamp* Stamps::Turned(const Stamp& stamp, Pixels size, Pixels pivot, doubl
     return turned.texture ? &turned : nullptr;
 }
 
-std::string Stamps::KeyOf(const PictureShape& picture, Vec2 size) const {
-    const Pixels pixels = _viewport.ToSize(size);
-    return fmt::format("{} {} {} {}", pixels.x, pixels.y, picture.radius, picture.sprite.Path());
+std::string_view Stamps::KeyOf(const PictureShape& picture, Vec2 size) {
+    // A sprite's path is kept once for the whole run, so its place tells it apart.
+    return Key('p', _viewport.ToSize(size), picture.radius, &picture.sprite.Path());
 }
 
 }  // namespace Solitaire::Platform

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/render/fonts.h"
@@ -46,7 +49,16 @@ private:
         Vec2 size;
     };
 
-    std::string KeyOf(const PictureShape& picture, Vec2 size) const;
+    std::string_view KeyOf(const PictureShape& picture, Vec2 size);
+    /// A key made of a kind and the bytes of plain values, in a buffer that the next key reuses, since a frame looks up
+    /// many stamps.
+    template <class... Values>
+    std::string_view Key(char kind, const Values&... values) {
+        static_assert((std::is_trivially_copyable_v<Values> && ...));
+        _key.assign(1, kind);
+        (_key.append(reinterpret_cast<const char*>(&values), sizeof(values)), ...);
+        return _key;
+    }
     Stamp Centered(const Bitmap& bitmap) const { return {_target, bitmap, Vec2(bitmap.Size()) / 2.f}; }
 
     SDL_Renderer* _target;
@@ -55,6 +67,7 @@ private:
     Viewport _viewport;
     /// Apart, so that a running clock's digits never push out a picture, nor a shower of sparks a line of text.
     StampCache _pictures, _drawings, _turned;
+    std::string _key;
     std::vector<Announced> _announced;
     std::size_t _prepared = 0;
     bool _preparing = false;
