@@ -1,8 +1,8 @@
 // The yardstick for the game's window: a bare SDL window at the game's opening size that draws 52 card-sized
 // pictures a frame, through the renderer that the game would choose here. It prints, as "name value" lines, its
-// resident memory once it has drawn, and the mean time of a frame drawn whole, at 60 frames a second. Then, unless told
-// to quit, it waits for its window to be closed, drawing nothing but while the pointer drags over it: then each pointer
-// event draws a frame whole, with the cards shifted. `--grip FILE` writes the middle of the window to FILE, for
+// resident memory once it has drawn, and the mean time of a frame drawn whole, at 60 frames a second, and of that the
+// time spent handing it to the display. Then, unless told to quit, it waits for its window to be closed, drawing
+// nothing but while the pointer drags over it: then each pointer event draws a frame whole, with the cards shifted. `--grip FILE` writes the middle of the window to FILE, for
 // `solitaire-window-watch --drag`.
 
 #include <chrono>
@@ -41,6 +41,9 @@ SDL_Texture* MakeCard(SDL_Renderer* renderer, int index) {
     return texture;
 }
 
+/// Time spent handing frames to the display.
+std::chrono::duration<double, std::milli> showing{0};
+
 void DrawFrame(SDL_Renderer* renderer, const std::vector<SDL_Texture*>& cards, int frame) {
     SDL_SetRenderDrawColor(renderer, 0x1E, 0x8A, 0x5C, 0xFF);
     SDL_RenderClear(renderer);
@@ -49,7 +52,10 @@ void DrawFrame(SDL_Renderer* renderer, const std::vector<SDL_Texture*>& cards, i
         const SDL_Rect place{20 + (i % 4) * 130 + frame % 7, 10 + (i / 4) * 72 + frame % 5, kCardWidth, kCardHeight};
         SDL_RenderCopy(renderer, cards[i], nullptr, &place);
     }
+    SDL_RenderFlush(renderer);
+    const auto begun = std::chrono::steady_clock::now();
     SDL_RenderPresent(renderer);
+    showing += std::chrono::steady_clock::now() - begun;
 }
 
 }  // namespace
@@ -81,6 +87,7 @@ int main(int argc, char** argv) {
     // At the game's rhythm while a card is dragged, as its frames are timed: one drawn straight after another would
     // find its pixels and its own data still in the processor's caches, and seem far cheaper than one drawn 16 ms on.
     std::chrono::duration<double, std::milli> spent{0};
+    showing = {};
     for (int frame = 1; frame <= kMeasuredFrames; ++frame) {
         const auto begun = std::chrono::steady_clock::now();
         DrawFrame(renderer, cards, frame);
@@ -89,6 +96,7 @@ int main(int argc, char** argv) {
     }
     std::printf("rss_mb %.1f\n", Solitaire::Benchmarks::ResidentMegabytes());
     std::printf("frame_ms %.3f\n", spent.count() / kMeasuredFrames);
+    std::printf("frame_showing_ms %.3f\n", showing.count() / kMeasuredFrames);
     std::fflush(stdout);
     if (gripFile) {
         const std::string written = std::string(gripFile) + ".part";

@@ -31,6 +31,7 @@
 #include "engine/engine.h"
 #include "engine/host/settings_store.h"
 #include "platform/render/pixels.h"
+#include "platform/window/window.h"
 #include "process_figures.h"
 #include "toolkit/loading/scene_loader.h"
 
@@ -106,6 +107,7 @@ std::vector<double> DragFrames(App::WindowedGame& game, Vec2 grip) {
     input.PointerDown(grip);
     game.loop.Frame();
     const long drawnBefore = game.loop.FramesDrawn();
+    const auto showingBefore = game.window.TimeShowing();
     std::vector<double> frames;
     for (int frame = 0; frame < kDragFrames; ++frame) {
         const float turn = 6.2832f * static_cast<float>(frame) / 120;
@@ -116,6 +118,8 @@ std::vector<double> DragFrames(App::WindowedGame& game, Vec2 grip) {
         std::this_thread::sleep_until(begun + kFrame);
     }
     Print("drag_frames_drawn", static_cast<double>(game.loop.FramesDrawn() - drawnBefore));
+    Print("drag_frame_showing_ms",
+          std::chrono::duration<double, std::milli>(game.window.TimeShowing() - showingBefore).count() / kDragFrames);
     input.PointerUp(grip);
     Play(game, 1);
     return frames;

@@ -24,7 +24,7 @@ std::optional<Failure> PlayInWindow(const GameSetup& setup, const WindowPlay& pl
     loop.Frame();
     window.SetIcon(*assets);
     if (play) {
-        WindowedGame playing{game, loop, renderer};
+        WindowedGame playing{game, loop, renderer, window};
         play(playing);
     } else {
         loop.Run();

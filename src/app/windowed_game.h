@@ -13,6 +13,7 @@ struct WindowedGame {
     Game& game;
     Platform::FrameLoop& loop;
     Platform::CanvasRenderer& renderer;
+    Platform::Window& window;
 };
 
 /// Plays the game in its window, from its first frame on; by default until the player leaves.

@@ -28,6 +28,8 @@ public:
     virtual void OnFocusChange(bool /*hasFocus*/) {}
     virtual void OnPauseChange(bool /*paused*/) {}
 
+    /// Shows what the component and its object hold. It is called again only once `InvalidatePaint` has been, here or
+    /// below, or the object's place has changed: a look that follows anything else must call that itself.
     virtual void Draw(Painter& /*painter*/) const {}
     /// The room that a layout group should give the object.
     virtual float PreferredWidth() const { return 0; }

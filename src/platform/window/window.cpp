@@ -91,11 +91,16 @@ Pixels Window::Size() const {
 }
 
 void Window::Show(std::span<const PixelRect> changed) {
-    if (_accelerated) return SDL_RenderPresent(_target.get());
     SDL_RenderFlush(_target.get());
-    std::vector<SDL_Rect> rects(changed.size());
-    std::ranges::transform(changed, rects.begin(), ToSdl);
-    SDL_UpdateWindowSurfaceRects(_window.get(), rects.data(), static_cast<int>(rects.size()));
+    const auto begun = std::chrono::steady_clock::now();
+    if (_accelerated) {
+        SDL_RenderPresent(_target.get());
+    } else {
+        std::vector<SDL_Rect> rects(changed.size());
+        std::ranges::transform(changed, rects.begin(), ToSdl);
+        SDL_UpdateWindowSurfaceRects(_window.get(), rects.data(), static_cast<int>(rects.size()));
+    }
+    _showing += std::chrono::steady_clock::now() - begun;
 }
 
 Vec2 Window::ToWorld(int x, int y) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "engine/result.h"
@@ -20,6 +21,8 @@ public:
     Pixels Size() const override;
     bool KeepsPixels() const override { return !_accelerated; }
     void Show(std::span<const PixelRect> changed) override;
+    /// Spent so far handing drawn frames to the display, which means waiting for it to take them.
+    std::chrono::steady_clock::duration TimeShowing() const { return _showing; }
 
     /// From the coordinates of SDL's mouse events, which on a dense display are not pixels.
     Vec2 ToWorld(int x, int y) const;
@@ -35,6 +38,7 @@ private:
     Owned<SDL_Window, SDL_DestroyWindow> _window;
     RenderTarget _target;
     bool _accelerated = false;
+    std::chrono::steady_clock::duration _showing{0};
 };
 
 }  // namespace Solitaire::Platform
