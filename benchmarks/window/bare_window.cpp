@@ -2,8 +2,8 @@
 // pictures a frame, through the renderer that the game would choose here. It prints, as "name value" lines, its
 // resident memory once it has drawn, and the mean time of a frame drawn whole, at 60 frames a second, and of that the
 // time spent handing it to the display. Then, unless told to quit, it waits for its window to be closed, drawing
-// nothing but while the pointer drags over it: then each pointer event draws a frame whole, with the cards shifted. `--grip FILE` writes the middle of the window to FILE, for
-// `solitaire-window-watch --drag`.
+// nothing but while the pointer drags over it: then each pointer event draws a frame whole, with the cards shifted.
+// `--grip FILE` writes the middle of the window to FILE, for `solitaire-window-watch --drag`.
 
 #include <chrono>
 #include <cstdio>
