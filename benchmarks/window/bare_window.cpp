@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
     }
 
     std::vector<SDL_Texture*> cards;
+    cards.reserve(kCards);
     for (int i = 0; i < kCards; ++i) cards.push_back(MakeCard(renderer, i));
     DrawFrame(renderer, cards, 0);
 

@@ -11,7 +11,7 @@ namespace Solitaire {
 class Image : public Component {
 public:
     explicit Image(Sprite sprite = {}, Color color = {}, float radius = 0)
-        : _sprite(std::move(sprite)), _color(color), _radius(radius) {}
+        : _sprite(sprite), _color(color), _radius(radius) {}
 
     const Sprite& GetSprite() const { return _sprite; }
     void SetSprite(const Sprite& sprite) { SetAndRepaint(_sprite, sprite); }

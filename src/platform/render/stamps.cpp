@@ -1,6 +1,7 @@
 #include "platform/render/stamps.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <numbers>
 
@@ -156,7 +157,7 @@ const Stamp* Stamps::Turned(const Stamp& stamp, Pixels size, Pixels pivot, doubl
 
 std::string_view Stamps::KeyOf(const PictureShape& picture, Vec2 size) {
     // A sprite's path is kept once for the whole run, so its place tells it apart.
-    return Key('p', _viewport.ToSize(size), picture.radius, &picture.sprite.Path());
+    return Key('p', _viewport.ToSize(size), picture.radius, reinterpret_cast<std::uintptr_t>(&picture.sprite.Path()));
 }
 
 }  // namespace Solitaire::Platform

@@ -93,7 +93,7 @@ Sprite IconSprite(std::string_view name) {
 }
 
 Node Picture(Sprite sprite, float width, float height) {
-    return Node().With<Image>(std::move(sprite)).Size(width, height);
+    return Node().With<Image>(sprite).Size(width, height);
 }
 
 Node Icon(std::string_view name, Color color, float size) {
@@ -101,7 +101,7 @@ Node Icon(std::string_view name, Color color, float size) {
 }
 
 Node Avatar(float size, Sprite sprite) {
-    return Picture(std::move(sprite), size, size);
+    return Picture(sprite, size, size);
 }
 
 Node Money(const Node& label) {

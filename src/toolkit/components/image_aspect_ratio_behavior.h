@@ -11,8 +11,8 @@ namespace Solitaire::GameUtils {
 /// How an object should look on a screen of one shape.
 struct RatioToImage {
     RatioToImage(float aspect, float scale, Vec2 position, Sprite picture)
-        : ratio(aspect), lScale(scale), lPosition(position), sprite(std::move(picture)) {}
-    RatioToImage(float aspect, Sprite picture) : RatioToImage(aspect, 1, Vec2(1), std::move(picture)) {}
+        : ratio(aspect), lScale(scale), lPosition(position), sprite(picture) {}
+    RatioToImage(float aspect, Sprite picture) : RatioToImage(aspect, 1, Vec2(1), picture) {}
 
     bool IsEqual(const RatioToImage& rTI) const;
     std::string ToString() const;
