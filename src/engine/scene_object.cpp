@@ -47,6 +47,8 @@ void SceneObject::SetParent(SceneObject& parent) {
     const Vec2 position = WorldPosition();
     parent._children.push_back(Detach());
     _parent = &parent;
+    // Where it was last painted is told within the old parent's commands, which the new parent's do not hold.
+    _painted = {};
     SetWorldPosition(position);
     InvalidateLayout();
     if (_activeInScene || parent._activeInScene) Engine::Current()._lifecycle.Refresh(*this);

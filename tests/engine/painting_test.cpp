@@ -87,5 +87,20 @@ TEST_F(Painting, DrawsAgainOnlyWhatChangedOrWhatItsPlaceChanged) {
     EXPECT_EQ(last.size(), 2U) << "a hidden child is gone";
 }
 
+TEST_F(Painting, AnObjectMovedToAnotherParentIsPaintedAnew) {
+    Child(1).AddChild(Node("inner").Size(20, 20)).Add<Counted>();
+    SceneObject& between = root.AddChild(Node("between").Size(50, 50));
+    between.Add<Counted>();
+    SceneObject& elsewhere = root.AddChild(Node("elsewhere").Size(500, 500).At(Anchor::Center, {-600, 0}));
+    Next();
+    // The other parent's commands move up the list, while those of the first stay where they were.
+    between.SetActive(false);
+    Next();
+
+    Child(1).SetParent(elsewhere);
+    Next();
+    EXPECT_EQ(last.size(), 3U);
+}
+
 }  // namespace
 }  // namespace Solitaire
