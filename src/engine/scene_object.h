@@ -168,15 +168,15 @@ private:
     friend class Lifecycle;
     friend class Painter;
 
-    /// Where and how the subtree was last painted, and where its commands went in that painting's list: at first, or
-    /// when it is painted anew, those of its children's records; when taken again, those of a copy of them.
+    /// How the subtree was last painted, and where its commands went: from `from` to `to` in the list of painting
+    /// `painting`. The children's own records lead into the list of painting `content`, the last in which the subtree
+    /// was painted anew, where its commands began at `contentFrom`.
     struct Painted {
         Transform transform;
         Rect area, clip;
         Color tint;
         std::uint64_t painting = 0;
         std::uint32_t from = 0, to = 0;
-        /// The painting in which the children were recorded, and where the subtree's commands began in its list.
         std::uint64_t content = 0;
         std::uint32_t contentFrom = 0;
 
