@@ -1,5 +1,7 @@
 #include "engine/painter.h"
 
+#include <utility>
+
 #include "engine/scene_object.h"
 
 namespace Solitaire {
@@ -20,6 +22,8 @@ void Painter::Repaint(const SceneObject& root, DrawList& list, const DrawList& l
 }
 
 void Painter::PaintObject(const SceneObject& object) const {
+    // Even one passed over is no longer marked, so that a change of its own marks what is above it again.
+    const bool changed = _kept && std::exchange(object._paintChanged, false);
     if (!object.IsActive() || object.Opacity() <= 0) return;
     Painter own = *this;
     own._transform = _transform * object.LocalTransform();
@@ -38,7 +42,7 @@ void Painter::PaintObject(const SceneObject& object) const {
                        lastFrom + (painted.to - painted.from) <= static_cast<std::int64_t>(_kept->last->size());
     now.painting = _kept->painting;
     now.from = static_cast<std::uint32_t>(_list->size());
-    if (found && !object._paintChanged && painted.SamePlace(now)) {
+    if (found && !changed && painted.SamePlace(now)) {
         const auto begin = _kept->last->begin() + lastFrom;
         _list->insert(_list->end(), begin, begin + (painted.to - painted.from));
         now.content = painted.content;
@@ -51,7 +55,6 @@ void Painter::PaintObject(const SceneObject& object) const {
     }
     now.to = static_cast<std::uint32_t>(_list->size());
     painted = now;
-    object._paintChanged = false;
 }
 
 void Painter::PaintOwn(const SceneObject& object) {

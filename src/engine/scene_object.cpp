@@ -103,8 +103,12 @@ void SceneObject::SetClips(bool clips) {
 }
 
 void SceneObject::InvalidatePaint() const {
-    // All the way up: an object that was passed over when last painted may be marked still.
-    for (const SceneObject* object = this; object; object = object->_parent) object->_paintChanged = true;
+    // Up to the first object marked already, whose own marking went on up: painting clears a parent only with all
+    // its children that it reached, and what it did not reach lies below one passed over, which a change of its own
+    // or of what is above it has to mark before anything there can be seen again.
+    for (const SceneObject* object = this; object && !object->_paintChanged; object = object->_parent) {
+        object->_paintChanged = true;
+    }
     if (_activeInScene) Engine::Current()._paintDirty = true;
 }
 

@@ -102,5 +102,22 @@ TEST_F(Painting, AnObjectMovedToAnotherParentIsPaintedAnew) {
     EXPECT_EQ(last.size(), 3U);
 }
 
+TEST_F(Painting, WhatChangesOutOfSightIsRightOnceInSight) {
+    SceneObject& away = Child(2);
+    SceneObject& inner = away.AddChild(Node("inner").Size(20, 20));
+    inner.Add<Counted>();
+    Next();
+    // Changed twice while its parent is passed over, the second time with the first still marked.
+    inner.SetAnchoredPosition({10, 0});
+    Next();
+    inner.SetAnchoredPosition({20, 0});
+    Next();
+
+    away.SetAnchoredPosition({0, 0});
+    Next();
+    ASSERT_EQ(last.size(), 4U);
+    EXPECT_EQ(last.back().center.x, 20);
+}
+
 }  // namespace
 }  // namespace Solitaire
