@@ -89,15 +89,19 @@ int main(int argc, char** argv) {
     // find its pixels and its own data still in the processor's caches, and seem far cheaper than one drawn 16 ms on.
     std::chrono::duration<double, std::milli> spent{0};
     showing = {};
+    double cpu = 0;
     for (int frame = 1; frame <= kMeasuredFrames; ++frame) {
         const auto begun = std::chrono::steady_clock::now();
+        const double cpuBefore = Solitaire::Benchmarks::ThreadCpuMilliseconds();
         DrawFrame(renderer, cards, frame);
+        cpu += Solitaire::Benchmarks::ThreadCpuMilliseconds() - cpuBefore;
         spent += std::chrono::steady_clock::now() - begun;
         std::this_thread::sleep_until(begun + kFrame);
     }
     std::printf("rss_mb %.1f\n", Solitaire::Benchmarks::ResidentMegabytes());
     std::printf("frame_ms %.3f\n", spent.count() / kMeasuredFrames);
     std::printf("frame_showing_ms %.3f\n", showing.count() / kMeasuredFrames);
+    std::printf("frame_cpu_ms %.3f\n", cpu / kMeasuredFrames);
     std::fflush(stdout);
     if (gripFile) {
         const std::string written = std::string(gripFile) + ".part";

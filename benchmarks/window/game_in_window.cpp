@@ -109,17 +109,21 @@ std::vector<double> DragFrames(App::WindowedGame& game, Vec2 grip) {
     const long drawnBefore = game.loop.FramesDrawn();
     const auto showingBefore = game.window.TimeShowing();
     std::vector<double> frames;
+    double cpu = 0;
     for (int frame = 0; frame < kDragFrames; ++frame) {
         const float turn = 6.2832f * static_cast<float>(frame) / 120;
         input.PointerMove(grip + Vec2(600 * std::sin(turn), -500 * (1 - std::cos(turn))));
         const auto begun = Time::now();
+        const double cpuBefore = Benchmarks::ThreadCpuMilliseconds();
         game.loop.Frame();
+        cpu += Benchmarks::ThreadCpuMilliseconds() - cpuBefore;
         frames.push_back(std::chrono::duration<double, std::milli>(Time::now() - begun).count());
         std::this_thread::sleep_until(begun + kFrame);
     }
     Print("drag_frames_drawn", static_cast<double>(game.loop.FramesDrawn() - drawnBefore));
     Print("drag_frame_showing_ms",
           std::chrono::duration<double, std::milli>(game.window.TimeShowing() - showingBefore).count() / kDragFrames);
+    Print("drag_frame_cpu_ms", cpu / kDragFrames);
     input.PointerUp(grip);
     Play(game, 1);
     return frames;

@@ -107,6 +107,7 @@ bool Run(std::vector<std::string> arguments) {
     const pid_t child = fork();
     if (child == 0) {
         std::vector<char*> words;
+        words.reserve(arguments.size() + 1);
         for (std::string& word : arguments) words.push_back(word.data());
         words.push_back(nullptr);
         execvp(words[0], words.data());

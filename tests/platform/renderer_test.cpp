@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <random>
@@ -219,7 +220,7 @@ TEST(Renderer, ASmallPictureTurnedLooksAsSdlTurnsIt) {
                     SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
                     SDL_RenderClear(target);
                 }
-                Brush(kept.Target(), viewport, keptStamps, all).Draw(spark);
+                Brush(kept.Target(), kept.Memory(), viewport, keptStamps, all).Draw(spark);
             }
 
             const Stamp& stamp = sdlStamps.Of(kCoin, spark.size);
@@ -255,6 +256,50 @@ TEST(Renderer, ASmallPictureTurnedLooksAsSdlTurnsIt) {
                 EXPECT_LT(difference, 2 * inked) << degrees << " degrees, " << scale.x;
             }
         }
+    }
+}
+
+TEST(Renderer, ATintedSparkIsBlendedAsSdlBlendsIt) {
+    const Viewport viewport({150, 200});
+    const PixelRect all{{0, 0}, viewport.WindowSize()};
+    MemoryCanvas blended(viewport.WindowSize()), bySdl(viewport.WindowSize());
+    Stamps blendedStamps(blended.Target(), *FileAssets::OfThisProgram());
+    Stamps sdlStamps(bySdl.Target(), *FileAssets::OfThisProgram());
+    blendedStamps.Reset(viewport);
+    sdlStamps.Reset(viewport);
+    const auto colors = [&](const MemoryCanvas& canvas) {
+        std::vector<std::uint32_t> colors;
+        for (int y = 0; y < all.max.y; ++y) {
+            for (int x = 0; x < all.max.x; ++x) colors.push_back(canvas.ColorAt({x, y}));
+        }
+        return colors;
+    };
+    // Every level of every channel lies somewhere under the sparks.
+    const auto paintGround = [&](MemoryCanvas& canvas) {
+        SDL_Surface& surface = *canvas.Memory();
+        for (int y = 0; y < surface.h; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(surface.pixels) + y * surface.pitch);
+            for (int x = 0; x < surface.w; ++x) {
+                row[x] = static_cast<std::uint32_t>((x * 7 + y) % 256 << 16 | (y * 5 + x) % 256 << 8 | (x * y) % 256);
+            }
+        }
+    };
+    // The last ones are cut by the screen's right edge, a pixel further each, so that some are an odd number wide.
+    const std::array places{Vec2(123.4f, -45.6f), Vec2(-300, 400),  Vec2(1080, 900),
+                            Vec2(1061, 300),      Vec2(1042, -300), Vec2(1023, -900)};
+    for (const Color tint : {Color::Hex(0xF5C04E, 0.6f), Color::Hex(0x3080FF), Color::Hex(0xFFFFFF, 0.3f),
+                             Color::Hex(0x000000, 0.9f), Color::Hex(0xFFFFFF)}) {
+        paintGround(blended);
+        paintGround(bySdl);
+        for (const Vec2 place : places) {
+            DrawCommand spark = Command(kCoin, place, {300, 300}, tint);
+            spark.degrees = 37.3f;
+            Brush(blended.Target(), blended.Memory(), viewport, blendedStamps, all).Draw(spark);
+            Brush(bySdl.Target(), nullptr, viewport, sdlStamps, all).Draw(spark);
+        }
+        blended.Show({});
+        bySdl.Show({});
+        EXPECT_TRUE(colors(blended) == colors(bySdl)) << std::hex << Bitmap::Pixel::From(tint).r;
     }
 }
 

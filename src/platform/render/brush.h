@@ -6,10 +6,11 @@ namespace Solitaire::Platform {
 
 /// Carries out draw commands within one rectangle of a target. Whatever is neither turned nor stretched is put on whole
 /// pixels, at a size that does not depend on its place, so that it is sharp at rest and does not shimmer in motion.
+/// Given the target's own pixels (`Canvas::Memory`), it blends small tinted stamps there itself, as SDL would.
 class Brush {
 public:
-    Brush(SDL_Renderer* target, const Viewport& viewport, Stamps& stamps, const PixelRect& area)
-        : _target(target), _viewport(viewport), _stamps(stamps), _area(area) {}
+    Brush(SDL_Renderer* target, SDL_Surface* memory, const Viewport& viewport, Stamps& stamps, const PixelRect& area)
+        : _target(target), _memory(memory), _viewport(viewport), _stamps(stamps), _area(area) {}
 
     /// The pixels that a command may touch.
     static PixelRect Reach(const DrawCommand& command, const Viewport& viewport);
@@ -39,6 +40,7 @@ private:
     void Copy(const Stamp& stamp, Pixels origin, Bitmap::Pixel color, const PixelRect& clip);
 
     SDL_Renderer* _target;
+    SDL_Surface* _memory;
     const Viewport& _viewport;
     Stamps& _stamps;
     PixelRect _area;

@@ -35,7 +35,10 @@ void CanvasRenderer::Present(const DrawList& frame) {
     } else {
         _settled.underShown = false;
     }
-    for (const PixelRect& area : damage.rects) settled > 0 ? Overlay(area, frame, settled) : Repaint(area, frame);
+    SDL_Surface* memory = _canvas.Memory();
+    for (const PixelRect& area : damage.rects) {
+        settled > 0 ? Overlay(area, frame, settled, memory) : Repaint(area, frame, memory);
+    }
     _canvas.Show(damage.rects);
 
     _stamps.Trim();
@@ -49,13 +52,13 @@ void CanvasRenderer::ForgetTextures() {
     Invalidate();
 }
 
-void CanvasRenderer::Repaint(const PixelRect& area, const DrawList& frame) {
+void CanvasRenderer::Repaint(const PixelRect& area, const DrawList& frame, SDL_Surface* memory) {
     const PixelRect inside = area.Intersection(_viewport.Area());
-    Brush brush(_canvas.Target(), _viewport, _stamps, inside);
+    Brush brush(_canvas.Target(), memory, _viewport, _stamps, inside);
     const auto cover = std::find_if(frame.rbegin(), frame.rend(),
                                     [&](const DrawCommand& command) { return brush.IsCoveredBy(command); });
     const bool covered = cover != frame.rend();
-    if (!covered || inside != area) Brush(_canvas.Target(), _viewport, _stamps, area).Fill(kBars);
+    if (!covered || inside != area) Brush(_canvas.Target(), memory, _viewport, _stamps, area).Fill(kBars);
     std::for_each(covered ? std::prev(cover.base()) : frame.begin(), frame.end(),
                   [&](const DrawCommand& command) { brush.Draw(command); });
 }
@@ -83,17 +86,17 @@ std::size_t CanvasRenderer::Settle(const DrawList& frame, std::size_t unchanged)
     const std::vector<PixelRect> changed = layer.intact ? FindDamage(layer.commands, commands, _viewport).rects
                                                         : std::vector{PixelRect{{0, 0}, _viewport.WindowSize()}};
     if (SDL_SetRenderTarget(target, layer.pixels.get()) != 0) return 0;
-    for (const PixelRect& area : changed) Repaint(area, commands);
+    for (const PixelRect& area : changed) Repaint(area, commands, nullptr);
     SDL_SetRenderTarget(target, nullptr);
     layer.commands = std::move(commands);
     layer.intact = layer.underShown = true;
     return unchanged;
 }
 
-void CanvasRenderer::Overlay(const PixelRect& area, const DrawList& frame, std::size_t settled) {
+void CanvasRenderer::Overlay(const PixelRect& area, const DrawList& frame, std::size_t settled, SDL_Surface* memory) {
     const SDL_Rect rect = ToSdl(area);
     SDL_RenderCopy(_canvas.Target(), _settled.pixels.get(), &rect, &rect);
-    Brush brush(_canvas.Target(), _viewport, _stamps, area.Intersection(_viewport.Area()));
+    Brush brush(_canvas.Target(), memory, _viewport, _stamps, area.Intersection(_viewport.Area()));
     std::for_each(frame.begin() + static_cast<std::ptrdiff_t>(settled), frame.end(),
                   [&](const DrawCommand& command) { brush.Draw(command); });
 }

@@ -47,11 +47,12 @@ private:
         bool underShown = false;
     };
 
-    void Repaint(const PixelRect& area, const DrawList& frame);
+    /// `memory` is that of the target, if it is the canvas: see `Canvas::Memory`.
+    void Repaint(const PixelRect& area, const DrawList& frame, SDL_Surface* memory);
     /// How many of the frame's first commands the settled layer holds for it; 0 if it is of no use.
     std::size_t Settle(const DrawList& frame, std::size_t unchanged);
     /// Copies the settled layer into one area of the canvas and draws the rest of the frame over it.
-    void Overlay(const PixelRect& area, const DrawList& frame, std::size_t settled);
+    void Overlay(const PixelRect& area, const DrawList& frame, std::size_t settled, SDL_Surface* memory);
 
     Canvas& _canvas;
     Viewport _viewport;

@@ -17,6 +17,7 @@ public:
     SDL_Renderer* Target() const override { return _target.get(); }
     Pixels Size() const override { return {_surface->w, _surface->h}; }
     bool KeepsPixels() const override { return true; }
+    SDL_Surface* Memory() const override { return _surface.get(); }
     void Show(std::span<const PixelRect> /*changed*/) override { SDL_RenderFlush(_target.get()); }
 
     /// As 0xRRGGBB.

@@ -24,7 +24,8 @@ Stamp::Stamp(SDL_Renderer* target, const Bitmap& bitmap, Vec2 anchor)
 
 std::size_t Stamp::Bytes() const {
     constexpr std::size_t kBookkeeping = 512;
-    return kBookkeeping + sizeof(Bitmap::Pixel) * size.x * size.y;
+    const std::size_t kept = pixels ? static_cast<std::size_t>(pixels->Size().x) * pixels->Size().y : 0;
+    return kBookkeeping + sizeof(Bitmap::Pixel) * (static_cast<std::size_t>(size.x) * size.y + kept);
 }
 
 void StampCache::UnpinAll() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -25,6 +26,8 @@ struct Stamp {
     /// Tells stamps apart for the whole run, as a texture's address, once freed, may be given to another; 0 for one
     /// that was not made from a bitmap.
     std::uint64_t id = 0;
+    /// The texture's pixels, frame and all, kept for a small stamp that is blended onto the canvas without SDL.
+    std::optional<Bitmap> pixels;
 
     int Frame() const { return opaque ? 0 : 1; }
     std::size_t Bytes() const;

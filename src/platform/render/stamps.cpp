@@ -146,6 +146,11 @@ const Stamp* Stamps::Turned(const Stamp& stamp, Pixels size, Pixels pivot, doubl
         const SDL_Rect place{middle.x - pivot.x, middle.y - pivot.y, size.x, size.y};
         const SDL_Point about{pivot.x, pivot.y};
         SDL_RenderCopyEx(_target, source, nullptr, &place, turn, &about, flip);
+        Bitmap pixels(extent);
+        if (SDL_RenderReadPixels(_target, nullptr, SDL_PIXELFORMAT_BGRA32, pixels.Row(0),
+                                 extent.x * static_cast<int>(sizeof(Bitmap::Pixel))) == 0) {
+            made.pixels = std::move(pixels);
+        }
         SDL_SetRenderTarget(_target, previous);
         // The texture's edge is its frame.
         made.size = extent - 2;

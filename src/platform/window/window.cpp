@@ -90,6 +90,12 @@ Pixels Window::Size() const {
     return glm::max(size, 1);
 }
 
+SDL_Surface* Window::Memory() const {
+    // The surface that SDL's software renderer draws on, made anew when the window's size changes.
+    SDL_Surface* surface = _accelerated ? nullptr : SDL_GetWindowSurface(_window.get());
+    return surface && surface->format->format == SDL_PIXELFORMAT_XRGB8888 && !SDL_MUSTLOCK(surface) ? surface : nullptr;
+}
+
 void Window::Show(std::span<const PixelRect> changed) {
     SDL_RenderFlush(_target.get());
     const auto begun = std::chrono::steady_clock::now();

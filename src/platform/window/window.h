@@ -20,6 +20,7 @@ public:
     SDL_Renderer* Target() const override { return _target.get(); }
     Pixels Size() const override;
     bool KeepsPixels() const override { return !_accelerated; }
+    SDL_Surface* Memory() const override;
     void Show(std::span<const PixelRect> changed) override;
     /// Spent so far handing drawn frames to the display, which means waiting for it to take them.
     std::chrono::steady_clock::duration TimeShowing() const { return _showing; }
