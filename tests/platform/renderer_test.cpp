@@ -192,23 +192,32 @@ TEST(Renderer, OutlinesAreHollowCornersSmoothAndTurnsAnticlockwise) {
     EXPECT_EQ(screen.canvas.ColorAt({270 + 50, 480 + 50}), kBlack);
 }
 
-// A spark is kept turned, by steps too small to see, as SDL would turn it when it is drawn: on its side exactly, and
-// in between within a quarter of a pixel at its rim, which shows as a faint difference at the edges only.
-TEST(Renderer, ASmallPictureTurnedLooksAsSdlTurnsIt) {
-    const Viewport viewport({150, 200});
-    const PixelRect all{{0, 0}, viewport.WindowSize()};
-    MemoryCanvas kept(viewport.WindowSize()), turnedBySdl(viewport.WindowSize());
-    Stamps keptStamps(kept.Target(), *FileAssets::OfThisProgram());
-    Stamps sdlStamps(turnedBySdl.Target(), *FileAssets::OfThisProgram());
-    keptStamps.Reset(viewport);
-    sdlStamps.Reset(viewport);
-    const auto colors = [&](const MemoryCanvas& canvas) {
+/// Two small canvases with stamps of their own, to draw the same on in two ways.
+struct TwoCanvases {
+    TwoCanvases() {
+        ours.Reset(viewport);
+        sdls.Reset(viewport);
+    }
+
+    std::vector<std::uint32_t> Colors(const MemoryCanvas& canvas) const {
         std::vector<std::uint32_t> colors;
         for (int y = 0; y < all.max.y; ++y) {
             for (int x = 0; x < all.max.x; ++x) colors.push_back(canvas.ColorAt({x, y}));
         }
         return colors;
-    };
+    }
+
+    const Viewport viewport{{150, 200}};
+    const PixelRect all{{0, 0}, viewport.WindowSize()};
+    MemoryCanvas our{viewport.WindowSize()}, sdl{viewport.WindowSize()};
+    Stamps ours{our.Target(), *FileAssets::OfThisProgram()}, sdls{sdl.Target(), *FileAssets::OfThisProgram()};
+};
+
+// A spark is kept turned, by steps too small to see, as SDL would turn it when it is drawn: on its side exactly, and
+// in between within a quarter of a pixel at its rim, which shows as a faint difference at the edges only.
+TEST(Renderer, ASmallPictureTurnedLooksAsSdlTurnsIt) {
+    TwoCanvases two;
+    auto& [viewport, all, kept, turnedBySdl, keptStamps, sdlStamps] = two;
     for (const float degrees : {90.f, -90.f, 180.f, 37.3f, -123.4f}) {
         for (const Vec2 scale : {Vec2(1), Vec2(-1, 1)}) {
             DrawCommand spark = Command(kCoin, {123.4f, -45.6f}, {400, 400}, Color::Hex(0xF5C04E, 0.6f));
@@ -239,7 +248,7 @@ TEST(Renderer, ASmallPictureTurnedLooksAsSdlTurnsIt) {
             kept.Show({});
             turnedBySdl.Show({});
 
-            const auto got = colors(kept), wanted = colors(turnedBySdl);
+            const auto got = two.Colors(kept), wanted = two.Colors(turnedBySdl);
             long difference = 0, inked = 0;
             for (std::size_t i = 0; i < got.size(); ++i) {
                 for (const int shift : {0, 8, 16}) {
@@ -260,20 +269,8 @@ TEST(Renderer, ASmallPictureTurnedLooksAsSdlTurnsIt) {
 }
 
 TEST(Renderer, ATintedSparkIsBlendedAsSdlBlendsIt) {
-    const Viewport viewport({150, 200});
-    const PixelRect all{{0, 0}, viewport.WindowSize()};
-    MemoryCanvas blended(viewport.WindowSize()), bySdl(viewport.WindowSize());
-    Stamps blendedStamps(blended.Target(), *FileAssets::OfThisProgram());
-    Stamps sdlStamps(bySdl.Target(), *FileAssets::OfThisProgram());
-    blendedStamps.Reset(viewport);
-    sdlStamps.Reset(viewport);
-    const auto colors = [&](const MemoryCanvas& canvas) {
-        std::vector<std::uint32_t> colors;
-        for (int y = 0; y < all.max.y; ++y) {
-            for (int x = 0; x < all.max.x; ++x) colors.push_back(canvas.ColorAt({x, y}));
-        }
-        return colors;
-    };
+    TwoCanvases two;
+    auto& [viewport, all, blended, bySdl, blendedStamps, sdlStamps] = two;
     // Every level of every channel lies somewhere under the sparks.
     const auto paintGround = [&](MemoryCanvas& canvas) {
         SDL_Surface& surface = *canvas.Memory();
@@ -299,7 +296,7 @@ TEST(Renderer, ATintedSparkIsBlendedAsSdlBlendsIt) {
         }
         blended.Show({});
         bySdl.Show({});
-        EXPECT_TRUE(colors(blended) == colors(bySdl)) << std::hex << Bitmap::Pixel::From(tint).r;
+        EXPECT_TRUE(two.Colors(blended) == two.Colors(bySdl)) << std::hex << Bitmap::Pixel::From(tint).r;
     }
 }
 
