@@ -28,6 +28,11 @@ constexpr int kTurnedMargin = 3;
 
 }  // namespace
 
+Stamps::Stamps(SDL_Renderer* target, const FileAssets& assets) : _target(target), _assets(assets), _fonts(assets) {
+    SDL_RendererInfo info{};
+    _inSoftware = SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 void Stamps::Reset(const Viewport& viewport) {
     _viewport = viewport;
     _pictures.Clear();
@@ -146,10 +151,13 @@ const Stamp* Stamps::Turned(const Stamp& stamp, Pixels size, Pixels pivot, doubl
         const SDL_Rect place{middle.x - pivot.x, middle.y - pivot.y, size.x, size.y};
         const SDL_Point about{pivot.x, pivot.y};
         SDL_RenderCopyEx(_target, source, nullptr, &place, turn, &about, flip);
-        Bitmap pixels(extent);
-        if (SDL_RenderReadPixels(_target, nullptr, SDL_PIXELFORMAT_BGRA32, pixels.Row(0),
-                                 extent.x * static_cast<int>(sizeof(Bitmap::Pixel))) == 0) {
-            made.pixels = std::move(pixels);
+        // Read back only where that is a copy in memory, not a wait for a graphics device.
+        if (_inSoftware) {
+            Bitmap pixels(extent);
+            if (SDL_RenderReadPixels(_target, nullptr, SDL_PIXELFORMAT_BGRA32, pixels.Row(0),
+                                     extent.x * static_cast<int>(sizeof(Bitmap::Pixel))) == 0) {
+                made.pixels = std::move(pixels);
+            }
         }
         SDL_SetRenderTarget(_target, previous);
         // The texture's edge is its frame.

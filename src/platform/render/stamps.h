@@ -14,7 +14,7 @@ namespace Solitaire::Platform {
 /// The target must outlive it.
 class Stamps {
 public:
-    Stamps(SDL_Renderer* target, const FileAssets& assets) : _target(target), _assets(assets), _fonts(assets) {}
+    Stamps(SDL_Renderer* target, const FileAssets& assets);
 
     float MeasureText(std::string_view line, const Font& font) { return _fonts.Measure(line, font); }
 
@@ -62,6 +62,8 @@ private:
     Stamp Centered(const Bitmap& bitmap) const { return {_target, bitmap, Vec2(bitmap.Size()) / 2.f}; }
 
     SDL_Renderer* _target;
+    /// Whether the target is SDL's software renderer, whose canvas the brush may blend turned stamps onto itself.
+    bool _inSoftware;
     FileAssets _assets;
     Fonts _fonts;
     Viewport _viewport;
