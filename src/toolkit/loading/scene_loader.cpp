@@ -105,8 +105,10 @@ Routine SceneLoader::AsyncLoadBeaty(Load load) {
 }
 
 // The new scene is built at the next frame. While the window still hides it, its pictures are made ready, so that the
-// frames that uncover it need not wait for them.
+// frames that uncover it need not wait for them. The bar has said all it had to: a window that leaves the scene in
+// view, as the search's does, would otherwise show it across the new scene while it fades.
 Routine SceneLoader::CloseOnceReady(Ref<PopUpsController> window) {
+    if (PSlider* bar = window->Object().GetInChildren<PSlider>()) bar->Object().SetActive(false);
     co_await NextFrame();
     const double begun = GameTime::Now();
     while (Host().renderer.IsPreparing() && GameTime::Now() - begun < kLongestPreparation) co_await NextFrame();

@@ -7,6 +7,8 @@
 #include "engine/ui/layout_group.h"
 #include "support/service/easy_deal.h"
 #include "table_fixture.h"
+#include "toolkit/progress_sliders.h"
+#include "toolkit/windows/pop_ups_controller.h"
 
 namespace Solitaire::Testing {
 namespace {
@@ -296,6 +298,19 @@ TEST_F(Match, LeavesTheOfflineSavedGameAlone) {
     game.Driver().SetFocused(true);
     GiveUp();
     EXPECT_EQ(game.Settings().GetString("KlondikeLastGame"), "the offline game");
+}
+
+TEST_F(Match, ComesInWithoutTheSearchsLoadingBarOverIt) {
+    game.Service().PrepareDeal(kEasyDeal);
+    game.Tap("play-free");
+    ASSERT_TRUE(game.WaitForScene(kMatchTable));
+    for (int frame = 0; frame < 90; ++frame) {
+        for (const GameUtils::PSlider* bar : FindAll<GameUtils::PSlider>()) {
+            const auto* window = bar->Object().GetInParents<GameUtils::PopUpsController>();
+            EXPECT_FALSE(window && bar->Object().IsActiveInScene()) << "at frame " << frame;
+        }
+        game.Wait(1.f / 60);
+    }
 }
 
 TEST_F(Match, DrawsOnlyWhenItsClockChangesAndRestsOnceItsEffectsHaveEnded) {
