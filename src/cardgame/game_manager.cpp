@@ -78,6 +78,8 @@ void GameManager::DealFirstGame() {
     } else if (!_cardLogic->Shuffle()) {
         OpenWindow(_refusedDealLayer);
     }
+    // A game is played from its deal: one that is continued was counted when it was dealt.
+    StatisticsController::Instance->PlayedGames();
 }
 
 void GameManager::LoadGame() {
@@ -151,6 +153,7 @@ void GameManager::RecordStatistics(MatchEnding ending) const {
     if (ending != MatchEnding::Won) return;
     statistics.IncreaseScore(_scoreCount);
     statistics.IncreaseWonGames();
+    statistics.AverageScore();
     // A best time of 0 would read as none.
     statistics.BestTime(std::max(SecondsPlayed(), 1));
     statistics.BestMoves(_stepCount);

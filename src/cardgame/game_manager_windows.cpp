@@ -188,8 +188,6 @@ void GameManager::OnClickStatisticBtn() {
 }
 
 void GameManager::OnStatisticAppearing() {
-    // A win does not bring this average up to date by itself.
-    StatisticsController::Instance->AverageScore();
     OpenWindow(_statisticLayer);
 }
 

@@ -36,7 +36,6 @@ void StatisticsController::OnCreate() {
 
 void StatisticsController::OnFirstFrame() {
     AverageTime();
-    PlayedGames();
     AverageScore();
 }
 
@@ -179,13 +178,18 @@ std::string_view StatisticsController::PlayedKey() const {
 void StatisticsController::Show() const {
     if (_recordKey != KeyFor(CurrentStatisticRule)) return;
     GameTimeAmountText->SetText(ConvertLongToTimeFormat(_record._gameTimeAmount));
-    AverageGameTimeText->SetText(ConvertLongToTimeFormat(_record._averageGameTime));
+    // Averages are shown from their sums, which every game brings up to date, whichever rule was on show then.
+    AverageGameTimeText->SetText(
+        _record._timeForAllPlayedGames && _record._playedGamesAmount
+            ? ConvertLongToTimeFormat(_record._timeForAllPlayedGames / _record._playedGamesAmount)
+            : kNoFigure);
     // A best of 0 is none.
     BestGameTimeText->SetText(_record._bestGameTime ? ConvertLongToTimeFormat(_record._bestGameTime) : kNoFigure);
     BestGameMovesText->SetText(_record._bestGameMoves ? std::to_string(_record._bestGameMoves) : kNoFigure);
     PlayedGamesAmountText->SetText(std::to_string(_record._playedGamesAmount));
     WonGamesAmountText->SetText(std::to_string(_record._wonGamesAmount));
     MovesAmountText->SetText(std::to_string(_record._movesAmount));
-    AverageScoreAmountText->SetText(_record._wonGamesAmount ? std::to_string(_record._averageScoreAmount) : kNoFigure);
+    AverageScoreAmountText->SetText(
+        _record._wonGamesAmount ? std::to_string(_record._allScoreAmount / _record._wonGamesAmount) : kNoFigure);
     GameVersionText->SetText("GAME VERSION V." + GetGameVersion());
 }

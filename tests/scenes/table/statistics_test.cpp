@@ -31,8 +31,8 @@ TEST(StatisticsRecord, ReadsOnlyTenCounts) {
     }
 }
 
-/// One game of 100 s won in 70 moves, 90 moves and 300 points in all.
-constexpr const char* kOneWin = "0/100/100/1/1/90/300/300/100/70";
+/// Two games dealt, one of them won in 100 s and 70 moves; 90 moves and 300 points in all.
+constexpr const char* kOneWin = "0/100/100/2/1/90/300/300/100/70";
 
 /// A game of 45 minutes, 50 s and 80 steps in, which the move of the last card home wins.
 struct Win {
@@ -65,7 +65,8 @@ TEST_P(AWin, RecordsTheScoreThatItsWindowShows) {
 
     EXPECT_EQ(Kestrune::Controller::GameManager::Instance()->_scoreWinLabel->GetText(), std::to_string(win.score));
     EXPECT_EQ(game.Settings().GetInt("WinBestScore"), win.score);
-    EXPECT_EQ(StoredGames(game, win.record), fmt::format("150/75/2/2/91/{}/300/50/70", 300 + win.score));
+    EXPECT_EQ(StoredGames(game, win.record),
+              fmt::format("150/75/2/2/91/{}/{}/50/70", 300 + win.score, (300 + win.score) / 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,6 +107,42 @@ TEST_F(Statistics, AreNotCountedAtAMatch) {
     ASSERT_TRUE(game.WaitForControl("result-continue"));
     game.Wait(2);
     EXPECT_EQ(game.Settings().GetString(kDrawOne), kOneWin);
+}
+
+TEST_F(Statistics, CountAGameOnceHoweverOftenItIsLeftAndContinued) {
+    OpenOffline("klondike");
+    TapStock();
+    game.Wait(kSettle);
+    for (int trip = 0; trip < 2; ++trip) {
+        game.Restart();
+        OpenOffline("klondike");
+        game.Tap("continue-yes");
+        game.Wait(kSettle);
+        EXPECT_EQ(StoredGames(kDrawOne), "0/0/1/0/1/0/0/0/0") << "trip " << trip;
+    }
+    game.Tap("new-game");
+    game.Tap("new-game-random");
+    game.Wait(kSettle);
+    EXPECT_EQ(StoredGames(kDrawOne), "0/0/2/0/1/0/0/0/0");
+}
+
+TEST_F(Statistics, ShowEachRulesAveragesFromItsSumsAndADashWhereNoGameHasEnded) {
+    // Won once for 537 points, with the average that a win left unworked.
+    game.Settings().SetString(kDrawOne, "0/300/0/2/1/10/537/0/300/10");
+    OpenOffline("klondike");
+    game.Tap("new-game");
+    game.Tap("draw-three");
+    game.Tap("new-game-random");
+    game.Wait(kSettle);
+    game.Tap("settings");
+    game.Tap("statistics");
+    const StatisticsController& statistics = *StatisticsController::Instance;
+    EXPECT_EQ(statistics.AverageGameTimeText->GetText(), "–");
+    EXPECT_EQ(statistics.AverageScoreAmountText->GetText(), "–");
+
+    game.Tap("statistics-draw-one");
+    EXPECT_EQ(statistics.AverageGameTimeText->GetText(), "00:01:40");
+    EXPECT_EQ(statistics.AverageScoreAmountText->GetText(), "537");
 }
 
 TEST_F(Statistics, GoToTheRuleBeingPlayedWhicheverIsOnShow) {
