@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -81,9 +82,14 @@ TEST(LocalServiceAccounts, TheWebPagesRegisterDepositAndInviteWithNamesEscaped) 
 
     const std::string page = "/deposit/" + ToBase64(device.Token()) + "/solitaire";
     const Reply deposit = device.Send("POST", page, "amount=20");
+    // Every amount of the game's deposit slide.
+    for (const int dollars : {5, 10, 50, 100, 200}) {
+        EXPECT_THAT(deposit.body, HasSubstr(fmt::format("Add ${}<", dollars)));
+        EXPECT_EQ(device.Send("POST", page, fmt::format("amount={}", dollars)).status, 200) << dollars;
+    }
     EXPECT_EQ(device.Send("POST", page, "amount=-5").status, 400);
     EXPECT_EQ(device.Send("POST", "/deposit/AAAA/solitaire", "amount=20").status, 401);
-    EXPECT_EQ(service.Balance("<i>Ann"), kWelcomeGift + 2000);
+    EXPECT_EQ(service.Balance("<i>Ann"), kWelcomeGift + 38'500);
 
     const std::string code = device.Get("friends/info")["userlink"];
     for (const Reply& reply : {welcome, again, deposit, device.Send("GET", "/invite/solitaire/" + code)}) {

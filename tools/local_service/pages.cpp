@@ -9,7 +9,8 @@
 namespace Solitaire::LocalService {
 namespace {
 
-constexpr int kDepositDollars[] = {5, 10, 20, 50};
+/// The amounts that the game offers before it opens this page.
+constexpr int kDepositDollars[] = {5, 10, 20, 50, 100, 200};
 constexpr int kHighestBalance = 100'000'000;
 
 constexpr char kStyle[] = R"(
