@@ -8,6 +8,7 @@
 
 #include "platform/files.h"
 #include "platform/url.h"
+#include "service/money.h"
 
 namespace Solitaire::App {
 namespace {
@@ -18,8 +19,6 @@ using Fault = std::optional<Failure>;
 constexpr int kMaxMatchMinutes = 24 * 60;
 constexpr std::size_t kMatchPiles = 13;
 constexpr std::size_t kLongestTierType = 16;
-/// Before the point, so that any amount can be counted in cents in 32 bits.
-constexpr std::size_t kMostWholeDigits = 7;
 
 Failure At(std::string_view key, std::string_view complaint) {
     return {fmt::format("\"{}\" {}", key, complaint)};
@@ -58,26 +57,14 @@ Fault CheckShape(JsonView value, JsonView model, const std::string& key) {
     return std::nullopt;
 }
 
-bool IsDigits(std::string_view text) {
-    return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return std::isdigit(c); });
-}
-
-/// As the service writes money: "12.50", or whole units alone, as the free tier's "0".
-bool IsAmount(std::string_view text) {
-    const std::string_view whole = text.substr(0, text.find('.'));
-    const std::string_view cents = text.substr(whole.size());
-    return IsDigits(whole) && whole.size() <= kMostWholeDigits &&
-           (cents.empty() || (cents.size() == 3 && IsDigits(cents.substr(1))));
-}
-
 /// A tier's type goes into the path of the paid search.
 Fault CheckTier(const GameConfig::Tier& tier, const std::string& key) {
     const bool plain = std::ranges::all_of(tier.type, [](unsigned char c) { return std::isalnum(c); });
     if (tier.type.empty() || tier.type.size() > kLongestTierType || !plain) {
         return At(key + ".type", fmt::format("must be 1 to {} letters or digits", kLongestTierType));
     }
-    if (!IsAmount(tier.entry)) return At(key + ".entry", "must be an amount such as 1.80");
-    if (!IsAmount(tier.prize)) return At(key + ".prize", "must be an amount such as 1.80");
+    if (!GameScripts::CentsOf(tier.entry)) return At(key + ".entry", "must be an amount such as 1.80");
+    if (!GameScripts::CentsOf(tier.prize)) return At(key + ".prize", "must be an amount such as 1.80");
     return std::nullopt;
 }
 

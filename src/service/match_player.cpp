@@ -7,7 +7,9 @@
 #include <fmt/format.h>
 
 #include "engine/host/settings_store.h"
+#include "engine/json.h"
 #include "service/log_text.h"
+#include "service/money.h"
 #include "service/records/match.h"
 #include "service/velquin_connect.h"
 #include "toolkit/loading/scene_loader.h"
@@ -25,6 +27,14 @@ constexpr std::string_view kSaveCoinsKey = "vqsolitaire_coins";
 constexpr std::string_view kSaveFbCoinsKey = "vqsolitaire_coinsfb";
 constexpr std::string_view kUserVelquinName = "vqsolitaire_vqusername";
 constexpr std::string_view kSaveFullName = "vqsolitaire_fullname";
+constexpr std::string_view kKeptFiguresKey = "vqsolitaire_figures";
+
+/// The service's last figures, and the login of the account that they are of.
+struct KeptFigures {
+    std::string account;
+    int coins = 0, qor_coins = 0, total_witdrawn = 0, stars = 0;
+    JSON_FIELDS(account, coins, qor_coins, total_witdrawn, stars)
+};
 
 constexpr int kLobbyScene = 1;
 constexpr int kMatchScene = 2;
@@ -54,21 +64,41 @@ VelquinConnect* MatchPlayer::VqConnect() {
 }
 
 void MatchPlayer::LoadCoins() {
-    Stars = defStarsCount;
-    QorCoins = defQorCount;
-    TotalWithdrawn = defMoneyWithdrawnCount;
-    Coins = defCoinsCount;
     InviteLink.clear();
-    LoadCoinsEvent(Coins, Stars);
+    // Only a member's are shown: a guest's token need not be the one that the figures came with.
+    const VelquinConnect* client = VqConnect();
+    const std::string login = Host().settings.GetString(kUserVelquinName);
+    const auto kept = ReadJson<KeptFigures>(Host().settings.GetString(kKeptFiguresKey));
+    if (!client || !client->isAMember || !kept || login.empty() || kept->account != login) return ForgetFigures();
+    SetAmounts(kept->coins, kept->qor_coins, kept->total_witdrawn, kept->stars);
+    _figuresKnown = true;
+    AnnounceAmounts();
 }
 
 void MatchPlayer::SetCoinsData(int coins, int qorCoins, int totalWithdrawn, int stars) {
+    SetAmounts(coins, qorCoins, totalWithdrawn, stars);
+    _figuresKnown = true;
+    const KeptFigures kept{Host().settings.GetString(kUserVelquinName), coins, qorCoins, totalWithdrawn, stars};
+    Host().settings.SetString(kKeptFiguresKey, WriteJson(kept));
+    AnnounceAmounts();
+}
+
+void MatchPlayer::ForgetFigures() {
+    SetAmounts(defCoinsCount, defQorCount, defMoneyWithdrawnCount, defStarsCount);
+    _figuresKnown = false;
+    AnnounceAmounts();
+}
+
+void MatchPlayer::SetAmounts(int coins, int qorCoins, int totalWithdrawn, int stars) {
     Coins = coins;
     QorCoins = qorCoins;
     TotalWithdrawn = totalWithdrawn;
     Stars = stars;
-    LoadCoinsEvent(coins, stars);
-    LoadFinancialsEvent(totalWithdrawn, qorCoins);
+}
+
+void MatchPlayer::AnnounceAmounts() {
+    LoadCoinsEvent(Coins, Stars);
+    LoadFinancialsEvent(TotalWithdrawn, QorCoins);
 }
 
 void MatchPlayer::SetCoinsCount(int count) {
@@ -83,13 +113,9 @@ void MatchPlayer::AddCoins(int count) {
     SetCoinsCount(static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max())));
 }
 
-std::string AmountText(int cents) {
-    return fmt::format("{:.2f}", cents / 100.0);
-}
-
 std::string MatchPlayer::GetUserCoins() const {
     Log::Info("{}", Coins);
-    return Coins <= 0 ? "0.00" : " " + AmountText(Coins);
+    return _figuresKnown ? MoneyText(Coins) : std::string(kUnknownFigure);
 }
 
 void MatchPlayer::SetFullName(const std::string& fName) {
@@ -139,12 +165,14 @@ void MatchPlayer::SetInviteLink(std::string link, std::string userlink, bool pla
 }
 
 void MatchPlayer::ClearAccount() {
-    for (const std::string_view key : {kUserVelquinName, kSaveFullName, kSaveCoinsKey}) Host().settings.DeleteKey(key);
+    for (const std::string_view key : {kUserVelquinName, kSaveFullName, kSaveCoinsKey, kKeptFiguresKey}) {
+        Host().settings.DeleteKey(key);
+    }
     FullName.clear();
     currentAvatar = {};
     _currentChallenge = {};
     SetInviteLink("", "", false);
-    SetCoinsData(defCoinsCount, defQorCount, defMoneyWithdrawnCount, defStarsCount);
+    ForgetFigures();
     ChangeFullNameEvent();
 }
 

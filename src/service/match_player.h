@@ -14,9 +14,6 @@ class VelquinConnect;
 
 enum class GameMode { ChallengeFriendPaid, RandomPersonPaid, FreeGame, Tournament, BeatTheScore, None };
 
-/// Cents as units with two decimals, as in "12.34".
-std::string AmountText(int cents);
-
 /// The player's account as last reported, and the match being played. It is kept alive across scenes, and so carries
 /// a match from the lobby to the table and the hand-overs back. Money is in cents.
 class MatchPlayer : public MonoSingletonGeneric<MatchPlayer> {
@@ -27,14 +24,21 @@ public:
 
     static VelquinConnect* VqConnect();
 
-    /// Starts from the defaults; the real amounts come from the service.
+    /// Starts from the figures that the service gave a member last time, kept with the account, or else from the
+    /// defaults, which are not known to be the account's. The real amounts come from the service.
     void LoadCoins();
+    /// The service's figures, which are kept for the account.
     void SetCoinsData(int coins, int qorCoins, int totalWithdrawn, int stars);
+    /// Whether the amounts are the account's, from the service or kept from its last answer. Until then a screen shows
+    /// `kUnknownFigure` for each, not a zero that the service never gave.
+    bool FiguresKnown() const { return _figuresKnown; }
+    /// For a change of account: the figures are the defaults again, and unknown until the service gives new ones.
+    void ForgetFigures();
     /// A local change, never below zero.
     void SetCoinsCount(int count);
     void AddCoins(int count);
     void SetDefaultCoins() { SetCoinsCount(defCoinsCount); }
-    /// " 12.34" with its leading space, or "0.00" for a balance of nothing or less.
+    /// The balance as every screen writes it, or `kUnknownFigure`.
     std::string GetUserCoins() const;
 
     /// An empty name changes nothing.
@@ -119,9 +123,9 @@ public:
 
     /// The new balance, after a local change.
     Event<int> ChangeCoinsEvent;
-    /// The balance and the stars.
+    /// The balance and the stars, from the service or as last kept, or the defaults when they become unknown.
     Event<int, int> LoadCoinsEvent;
-    /// The total withdrawn and the Qor coins.
+    /// The total withdrawn and the Qor coins, raised with `LoadCoinsEvent`.
     Event<int, int> LoadFinancialsEvent;
     Event<> ChangeFullNameEvent;
     Event<int> ChangeLifeEvent, ChangeStarsEvent, ChangeScoreEvent, PassLevelEvent;
@@ -131,6 +135,10 @@ public:
 
 private:
     void StartCompetition(GameMode mode);
+    void SetAmounts(int coins, int qorCoins, int totalWithdrawn, int stars);
+    void AnnounceAmounts();
+
+    bool _figuresKnown = false;
 
     std::string _userName;
     std::string _friendId;

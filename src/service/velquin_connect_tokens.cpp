@@ -175,7 +175,13 @@ void VelquinConnect::AdoptTokens(const AuthData& tokens) {
     // The rest of the payload names the player.
     if (payloadText)
         Log::Info("userInfo: {}", payload ? fmt::format("member {}", TrueOrFalse(signedIn)) : "unreadable");
-    if (MatchPlayer* player = MPlayer()) player->SetUserLogin(_vQusername);
+    // Only the stored token's member becomes a guest here: the device was unlinked elsewhere, as if by a logout.
+    const bool leftStoredMember = wasMember && !isAMember;
+    if (MatchPlayer* player = MPlayer()) {
+        player->SetUserLogin(_vQusername);
+        // The figures shown until now were the account's before.
+        if (accountChanged || leftStoredMember) player->ForgetFigures();
+    }
 
     const std::vector<Call> waiting = std::exchange(traffic.awaitingToken, {});
     const auto isResumed = [&](std::string_view path) {
@@ -189,8 +195,6 @@ void VelquinConnect::AdoptTokens(const AuthData& tokens) {
     if (std::exchange(traffic.lastAuthenticationFailed, false) && !isResumed(kAccountPath)) GetUsername();
 
     if (isAMember && (!wasMember || accountChanged || replacesStoredWord)) OnMembershipChanged(true);
-    // Only the stored token's member becomes a guest here: the device was unlinked elsewhere, as if by a logout.
-    const bool leftStoredMember = wasMember && !isAMember;
     if (leftStoredMember) OnMembershipChanged(false);
     if (accountChanged || leftStoredMember) OnAccountChanged();
 }

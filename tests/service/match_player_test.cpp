@@ -1,6 +1,9 @@
 #include <climits>
+#include <cstdint>
+#include <optional>
 
 #include "service/client_fixture.h"
+#include "service/money.h"
 #include "toolkit/loading/scene_loader.h"
 
 namespace Solitaire::GameScripts {
@@ -9,11 +12,37 @@ namespace {
 using namespace ::testing;
 using PlayerState = ClientFixture;
 
-TEST_F(PlayerState, TheBalanceReadsInUnitsWithTwoDecimals) {
-    for (const auto& [cents, text] : {std::pair{-5, "0.00"}, {0, "0.00"}, {5, " 0.05"}, {100000, " 1000.00"}}) {
-        player->Coins = cents;
-        EXPECT_EQ(player->GetUserCoins(), text);
-    }
+TEST(Money, IsWrittenInUnitsWithTwoDecimalsAndNoSign) {
+    const std::pair<std::int64_t, std::string_view> cases[] = {
+        {-5, "0.00"},
+        {0, "0.00"},
+        {5, "0.05"},
+        {150, "1.50"},
+        {100000, "1000.00"},
+        {INT_MAX, "21474836.47"},
+        {std::int64_t{INT_MAX} * 10, "214748364.70"},
+    };
+    for (const auto& [cents, text] : cases) EXPECT_EQ(MoneyText(cents), text) << cents;
+}
+
+TEST(Money, IsReadOnlyInTheServicesForm) {
+    const std::pair<std::string_view, std::optional<int>> cases[] = {
+        {"12.50", 1250}, {"5", 500}, {"0", 0},      {"9999999.99", 999999999}, {"", {}},
+        {"1.5", {}},     {"1.", {}}, {".50", {}},   {"12345678", {}},          {"-1", {}},
+        {"1,00", {}},    {" 1", {}}, {"1.2.3", {}},
+    };
+    for (const auto& [text, cents] : cases) EXPECT_EQ(CentsOf(text), cents) << text;
+    EXPECT_EQ(StakeText("5"), "5.00");
+}
+
+TEST_F(PlayerState, TheBalanceIsADashUntilTheServiceHasGivenIt) {
+    EXPECT_EQ(player->GetUserCoins(), "–");
+    player->SetCoinsData(-5, 0, 0, 0);
+    EXPECT_EQ(player->GetUserCoins(), "0.00");
+    player->SetCoinsData(1234, 0, 0, 0);
+    EXPECT_EQ(player->GetUserCoins(), "12.34");
+    player->ForgetFigures();
+    EXPECT_EQ(player->GetUserCoins(), "–");
 }
 
 TEST_F(PlayerState, ALocalChangeStaysInRangeAndIsAnnouncedOnlyIfItChangesSomething) {

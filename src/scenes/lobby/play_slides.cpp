@@ -6,6 +6,7 @@
 #include "scenes/widgets/inputs.h"
 #include "screens/play/find_game_controller.h"
 #include "screens/play/play_for_money_controller.h"
+#include "service/money.h"
 
 namespace Solitaire::Scenes {
 namespace {
@@ -24,7 +25,8 @@ Node WayToPlay(std::string name, std::string_view icon, std::string title, std::
 }
 
 Node Amount(std::string caption, const std::string& amount, Color color) {
-    return Column({SectionLabel(std::move(caption)), LargeMoney(Label(amount, kHeadline.Colored(color)))}, 8);
+    const Node label = Label(GameScripts::StakeText(amount), kHeadline.Colored(color));
+    return Column({SectionLabel(std::move(caption)), LargeMoney(label)}, 8);
 }
 
 /// `number` counts the paid tiers from 1.

@@ -60,13 +60,17 @@ Node NameLine(UserProfileController& profile) {
         {
             Label("", kHeadline.Centered()).Height(kButtonHeight).As(profile.userNameText),
             input.Inactive().As(profile.usernameInputObject),
+            Row({Icon("wifi-off", kMuted, 72), Label("Your profile could not be loaded", kCaption)}, 24)
+                .Justify(Alignment::Center)
+                .Inactive()
+                .As(profile.failureText),
             Label("", kBody.Colored(kAction).Centered().Lines(2)).Height(200).As(profile.responseText),
         },
         0);
 }
 
 Node Amount(Ref<Text>& field) {
-    return Label("0.00", kTitle).As(field);
+    return Label("", kTitle).As(field);
 }
 
 Node Preferences(UserProfileController& profile) {

@@ -12,6 +12,7 @@
 #include "screens/shell/gui_slider.h"
 #include "screens/shell/member_load.h"
 #include "service/match_player.h"
+#include "service/money.h"
 #include "toolkit/windows/gui_controller.h"
 
 namespace Solitaire::GUI::MyAccount {
@@ -98,7 +99,7 @@ void MyAccountService::FindPlayerToSendChallenge(const std::string& gameType) {
     isChallengingFriend = true;
     IgnoreDoubleTap(*this, allFriendsController->allFriendsContainer->Object());
     const GameData* tier = GetGameAmountData(gameType);
-    pickingEntryText->SetText(tier ? tier->entry : "");
+    pickingEntryText->SetText(tier ? GameScripts::StakeText(tier->entry) : "");
 }
 
 void MyAccountService::SendChallengeRequestToApi(const std::string& friendID) {

@@ -1,6 +1,7 @@
 #include "screens/friends/my_friend.h"
 
 #include "screens/friends/my_account_service.h"
+#include "service/money.h"
 
 namespace Solitaire::GUI::MyAccount {
 
@@ -19,8 +20,8 @@ void MyFriend::Display() {
 
 void ChallengeRow::ShowStake(const std::string& gameType) const {
     const GameData* tier = MyAccountService::Instance->GetGameAmountData(gameType);
-    if (entryField) entryField->SetText(tier ? tier->entry : "");
-    prizeField->SetText(tier ? tier->prize : "");
+    if (entryField) entryField->SetText(tier ? GameScripts::StakeText(tier->entry) : "");
+    prizeField->SetText(tier ? GameScripts::StakeText(tier->prize) : "");
 }
 
 }  // namespace Solitaire::GUI::MyAccount

@@ -8,18 +8,15 @@
 #include "engine/ui/text.h"
 #include "screens/play/find_game_controller.h"
 #include "service/log_text.h"
+#include "service/match_player.h"
+#include "service/money.h"
 
 namespace Solitaire::GUI::BeatTheScore {
 namespace {
 
 using Date = std::chrono::year_month_day;
 
-/// 150 cents are "1.5", and 500 are "5".
-std::string ShortAmount(int cents) {
-    return fmt::format("{}", cents / 100.0);
-}
-
-/// Exactly as in "12-18-2026".
+//// Exactly as in "12-18-2026".
 std::optional<Date> ParseDate(const std::string& text) {
     const auto fits = [](char shape, char actual) {
         return shape == '-' ? actual == '-' : '0' <= actual && actual <= '9';
@@ -38,6 +35,12 @@ std::string DateText(Date date) {
 void BeatTheScoreController::OnFirstFrame() {
     buttonPlay->Get<Button>()->onClick.Subscribe(Bind(this, &BeatTheScoreController::OnClickPlay));
     ApiCall::VqConnect().OnAccountChanged.Subscribe(Bind(this, &BeatTheScoreController::SendRequest));
+    // The player state hears from the service whenever it answers again, which is worth another try.
+    if (GameScripts::MatchPlayer* player = GameScripts::MatchPlayer::Instance()) {
+        player->LoadCoinsEvent.Subscribe(Bind(this, [this](int, int) {
+            if (_unanswered && !_call.IsPending()) SendRequest();
+        }));
+    }
     SendRequest();
 }
 
@@ -48,7 +51,11 @@ void BeatTheScoreController::OnClickPlay() {
 void BeatTheScoreController::SendRequest() {
     GameScripts::VelquinConnect& client = ApiCall::VqConnect();
     _call.Cancel();
-    _call = client.GetBeatTheScoreData(client.isAMember ? myBeatTheScoreUrl : beatTheScoreUrl);
+    _unanswered = false;
+    _call = client.GetBeatTheScoreData(client.isAMember ? myBeatTheScoreUrl : beatTheScoreUrl)
+                .OnFailure(Bind(this, [this](GameScripts::CallFailure failure) {
+                    _unanswered = failure == GameScripts::CallFailure::NoReply;
+                }));
 }
 
 void BeatTheScoreController::SetBeatTheScoreData(const GameScripts::ServiceReply& reply) {
@@ -72,8 +79,8 @@ void BeatTheScoreController::DisplayData() {
     playerName->SetText(OpponentName);
     if (gameScore) gameScore->SetText(std::to_string(tournamentData.score));
     playerScore->SetText(std::to_string(OpponentScore));
-    entryField->SetText(ShortAmount(tournamentData.entry_fee));
-    prizeField->SetText(ShortAmount(tournamentData.total_prize));
+    entryField->SetText(GameScripts::MoneyText(tournamentData.entry_fee));
+    prizeField->SetText(GameScripts::MoneyText(tournamentData.total_prize));
 
     std::string dateText = tournamentData.tournament_date;
     std::ranges::replace(dateText, '_', '-');

@@ -49,6 +49,8 @@ public:
 
 private:
     GameScripts::ServiceCall _call;
+    /// The last call had no answer, as while the service is out.
+    bool _unanswered = false;
 };
 
 }  // namespace Solitaire::GUI::BeatTheScore

@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "screens/play/coin_proc_anim.h"
 #include "service/match_player.h"
+#include "service/money.h"
 #include "toolkit/tweens/tween_ext.h"
 
 namespace Solitaire::GUI {
@@ -14,6 +15,12 @@ using GameScripts::MatchPlayer;
 
 constexpr int kCentsPerSecond = 100;
 constexpr float kShortestCount = 1, kLongestCount = 3;
+
+/// The figure's text while the player's figures are known.
+std::string Known(std::string figure) {
+    const MatchPlayer* player = MatchPlayer::Instance();
+    return player && player->FiguresKnown() ? std::move(figure) : std::string(GameScripts::kUnknownFigure);
+}
 
 }  // namespace
 
@@ -36,21 +43,21 @@ void CoinsGUIController::CountFrom(int cents) {
 }
 
 void CoinsGUIController::ShowAmount(int cents) {
-    if (balanceAmountText) balanceAmountText->SetText(cents <= 0 ? "$ 0.00" : " " + GameScripts::AmountText(cents));
+    if (balanceAmountText) balanceAmountText->SetText(Known(GameScripts::MoneyText(cents)));
 }
 
 void CoinsGUIController::RefreshBalance() {
     const MatchPlayer* player = MatchPlayer::Instance();
     if (!player) return;
     if (balanceAmountText) balanceAmountText->SetText(player->GetUserCoins());
-    if (balanceStarsText) balanceStarsText->SetText(std::to_string(std::max(player->Stars, 0)));
+    if (balanceStarsText) balanceStarsText->SetText(Known(std::to_string(std::max(player->Stars, 0))));
 }
 
 void CoinsGUIController::LoadBalanceHandler(int newBalance, int stars) {
     // A count still under way would paint over the service's figure, and the next would start from a stale one.
     CountFrom(newBalance);
     ShowAmount(newBalance);
-    if (balanceStarsText) balanceStarsText->SetText(std::to_string(stars));
+    if (balanceStarsText) balanceStarsText->SetText(Known(std::to_string(stars)));
 }
 
 void CoinsGUIController::ChangeBalanceHandler(int newBalance) {

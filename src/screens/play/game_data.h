@@ -4,7 +4,7 @@
 
 namespace Solitaire {
 
-/// One tier of stakes. The amounts are texts, shown as they are.
+/// One tier of stakes. The amounts are texts as the configuration gives them, shown through `StakeText`.
 struct GameData {
     std::string gameType;
     std::string entry;

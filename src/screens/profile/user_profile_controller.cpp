@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -13,6 +11,7 @@
 #include "screens/shell/gui_slider.h"
 #include "screens/shell/member_load.h"
 #include "service/match_player.h"
+#include "service/money.h"
 
 namespace Solitaire::GUI::UserProfile {
 namespace {
@@ -20,15 +19,8 @@ namespace {
 using GameScripts::MatchPlayer;
 
 constexpr std::string_view kAvatarFolder = "Sprites/Avatars";
-constexpr float kQorWorth = 0.1f;
-
-std::string WithdrawnText(int cents) {
-    return cents <= 0 ? "$ 0.00" : UserProfileController::GetCoinText(cents);
-}
-
-std::string QorText(int qor) {
-    return UserProfileController::GetCoinText(std::max(0, qor));
-}
+/// A Qor is worth a tenth of a unit of money.
+constexpr std::int64_t kCentsPerQor = 10;
 
 }  // namespace
 
@@ -46,7 +38,7 @@ Routine UserProfileController::FollowPlayerState() {
     while (!MatchPlayer::Instance()) co_await EndOfFrame();
     MatchPlayer& player = *MatchPlayer::Instance();
     player.LoadFinancialsEvent.Subscribe(Bind(this, &UserProfileController::LoadFinancialsHandler));
-    RefreshBalance();
+    DisplayData();
     changeUsernameBtn->onClick.Subscribe(Bind(this, &UserProfileController::ShowInputField));
     submitUsernameBtn->onClick.Subscribe(Bind(this, &UserProfileController::ChangeUsername));
     togglePlayFriendsOnlyOn->SetActive(player.PlayWithFriends);
@@ -56,12 +48,17 @@ Routine UserProfileController::FollowPlayerState() {
 
 void UserProfileController::SendRequest() {
     _load.Cancel();
-    _load = ApiCall::VqConnect().GetMyAccountData(url);
+    _load = ApiCall::VqConnect().GetMyAccountData(url).OnFailure(Bind(this, &UserProfileController::OnLoadFailed));
+}
+
+void UserProfileController::OnLoadFailed() {
+    failureText->SetActive(true);
 }
 
 void UserProfileController::SetData(const ServiceReply& reply) {
     std::optional<VqAccountData> account = reply.Read<VqAccountData>();
     if (!account) return;
+    failureText->SetActive(false);
     accountData = std::move(account);
     DisplayData();
     if (const Sprite avatar = GetAvatar(accountData->user.avatar_url)) ChangeAvatarIcon(avatar);
@@ -70,28 +67,35 @@ void UserProfileController::SetData(const ServiceReply& reply) {
 
 void UserProfileController::DisplayData() {
     const MatchPlayer& player = *MatchPlayer::Instance();
-    userNameText->SetText(accountData ? accountData->user.username : "");
-    userCoinsText->SetText(GetCoinText(player.Coins));
-    moneyWithdrawnText->SetText(WithdrawnText(player.TotalWithdrawn));
-    qorGainedText->SetText(QorText(player.QorCoins));
+    // Until the account has loaded, the name that the player state keeps with it.
+    userNameText->SetText(accountData ? accountData->user.username : player.FullName);
+    ShowFigures();
     togglePlayFriendsOnlyOn->SetActive(player.PlayWithFriends);
 }
 
 void UserProfileController::RefreshBalance() {
-    const MatchPlayer* player = MatchPlayer::Instance();
-    if (moneyWithdrawnText && player) moneyWithdrawnText->SetText(WithdrawnText(player->TotalWithdrawn));
+    if (MatchPlayer::Instance()) ShowFigures();
 }
 
-void UserProfileController::LoadFinancialsHandler(int withdrawnMoney, int qorGained) {
-    // The balance is fetched after the account, so it would otherwise always be one fetch behind.
-    if (userCoinsText) userCoinsText->SetText(GetCoinText(MatchPlayer::Instance()->Coins));
-    if (moneyWithdrawnText) moneyWithdrawnText->SetText(WithdrawnText(withdrawnMoney));
-    if (qorGainedText) qorGainedText->SetText(QorText(qorGained));
-    if (qorWorthText) qorWorthText->SetText(fmt::format("{:.7G}", static_cast<float>(qorGained) * kQorWorth));
+void UserProfileController::LoadFinancialsHandler(int /*withdrawnMoney*/, int /*qorGained*/) {
+    ShowFigures();
+    // The service answers again, so a load that found it out is worth another try.
+    if (failureText->IsActive() && !_load.IsPending()) SendRequest();
 }
 
-std::string UserProfileController::GetCoinText(int cents) {
-    return GameScripts::AmountText(cents);
+void UserProfileController::ShowFigures() {
+    const MatchPlayer& player = *MatchPlayer::Instance();
+    const auto show = [known = player.FiguresKnown()](const Ref<Text>& field, std::int64_t cents) {
+        if (field) field->SetText(known ? GetCoinText(cents) : std::string(GameScripts::kUnknownFigure));
+    };
+    show(userCoinsText, player.Coins);
+    show(moneyWithdrawnText, player.TotalWithdrawn);
+    show(qorGainedText, player.QorCoins);
+    show(qorWorthText, player.QorCoins * kCentsPerQor);
+}
+
+std::string UserProfileController::GetCoinText(std::int64_t cents) {
+    return GameScripts::MoneyText(cents);
 }
 
 Sprite UserProfileController::GetAvatar(const std::string& avatarName) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -55,8 +56,9 @@ public:
     void SetData(const GameScripts::ServiceReply& reply);
     void DisplayData();
     void RefreshBalance();
+    /// The player state's figures have changed, perhaps because the service answers again.
     void LoadFinancialsHandler(int withdrawnMoney, int qorGained);
-    static std::string GetCoinText(int cents);
+    static std::string GetCoinText(std::int64_t cents);
 
     /// Makes our avatar of that name the player's. For any other name it changes nothing and returns no picture.
     Sprite GetAvatar(const std::string& avatarName);
@@ -83,6 +85,8 @@ public:
     Ref<InputField> inputFieldText;
     Ref<Button> submitUsernameBtn, changeAvatarBtn;
     Ref<Text> responseText;
+    /// Shown while the account could not be loaded.
+    Ref<SceneObject> failureText;
     Ref<GuiSlide> avatarPanel;
     Ref<SceneObject> avatarContainer;
     AvatarTemplate avatarTemplate;
@@ -96,6 +100,9 @@ public:
 private:
     Routine FollowPlayerState();
     void Forget();
+    void OnLoadFailed();
+    /// The money from the player state, or `kUnknownFigure` for each while it is not known.
+    void ShowFigures();
     void ShowNameInput(bool shown);
     GameScripts::ServiceCall ChangeProfile(const std::string& username, const std::string& avatar,
                                            Callback<const GameScripts::ServiceReply&> onReply);

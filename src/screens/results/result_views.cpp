@@ -3,6 +3,7 @@
 #include "screens/friends/my_account_service.h"
 #include "screens/results/notifications_controller.h"
 #include "service/log_text.h"
+#include "service/money.h"
 
 namespace Solitaire::GUI::Notifications {
 
@@ -35,7 +36,7 @@ void GameResultData::SetData(const Kestrune::Model::SerializedData::GamesData& d
     const auto& hub = MyAccount::MyAccountService::Instance;
     const GameData* tier = hub ? hub->GetGameAmountData(data.game_type) : nullptr;
     const std::string prize = tier ? tier->prize : "";
-    prizeTextField->SetText(prize);
+    prizeTextField->SetText(tier ? GameScripts::StakeText(prize) : "");
     paidPlayObj->SetActive(tier && prize != "0");
     freePlayObj->SetActive(prize == "0");
 }

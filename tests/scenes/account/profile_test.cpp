@@ -29,11 +29,11 @@ protected:
 TEST_F(ProfileTest, ShowsTheNameAndTheMoney) {
     StartAsMember();
     Follow({"open-profile"});
-    EXPECT_THAT(game.Texts(), IsSupersetOf({"Robin", "12.34", "$ 0.00", "0.00", "0"}));
+    EXPECT_THAT(game.Texts(), IsSupersetOf({"Robin", "12.34", "0.00", "0.00", "0.00"}));
 
     service.Replace("account/financials", R"({"coins":77,"qor_coins":253,"total_witdrawn":500})");
     Follow({"profile-back", "open-profile"});
-    EXPECT_THAT(game.Texts(), IsSupersetOf({"0.77", "5.00", "2.53", "25.3"}));
+    EXPECT_THAT(game.Texts(), IsSupersetOf({"0.77", "5.00", "2.53", "25.30"}));
 }
 
 TEST_F(ProfileTest, ARefusedNameStaysAndAnAcceptedOneReachesHome) {

@@ -31,7 +31,7 @@ TEST_F(Account, LogsInAndOut) {
     game.Press(Key::Enter);
     game.Wait(1);
     EXPECT_EQ(game.Slide(), "home");
-    EXPECT_THAT(game.Texts(), ::testing::IsSupersetOf({"Isolde", " 12.34", "Logout"}));
+    EXPECT_THAT(game.Texts(), ::testing::IsSupersetOf({"Isolde", "12.34", "Logout"}));
     EXPECT_EQ(memberLoads, 1);
 
     Follow({"login-logout"});
@@ -130,17 +130,48 @@ TEST_F(Account, TheStoredTokenSpeaksForTheAccountWhileTheServiceIsOut) {
         const auto showsMember = [&] { return !member.empty() && device.Shows(member); };
         EXPECT_TRUE(device.Shows(memberMeanwhile ? "Logout" : "Login"));
         EXPECT_EQ(showsMember(), memberMeanwhile);
+        // Only the member's own last figures stand in for the service's, and never a zero that it did not give.
+        EXPECT_THAT(device.Texts(), ::testing::Contains(memberMeanwhile ? "12.34" : "–"));
+        EXPECT_FALSE(device.Shows("0.00"));
         const std::string friendsOpen = memberMeanwhile ? "friends" : "loginredirect";
         Follow(device, {"open-friends"});
         EXPECT_EQ(device.Slide(), friendsOpen);
         Follow(device, {friendsOpen + "-back"});
 
         service.Start();
-        EXPECT_TRUE(device.WaitForText(member.empty() ? "$ 0.00" : " 12.34", 40));
+        EXPECT_TRUE(device.WaitForText(member.empty() ? "0.00" : "12.34", 40));
         EXPECT_EQ(device.Shows("Logout"), !member.empty());
         EXPECT_EQ(showsMember(), !member.empty());
         device.Stop();
     }
+}
+
+TEST_F(Account, AnOutageShowsTheLastFiguresAndEveryOpenScreenFillsInWhenTheServiceAnswers) {
+    service.SetScoreToBeat(412);
+    StartAsMember(2500);
+    service.Replace("account/financials", R"({"coins":2500,"qor_coins":160,"total_witdrawn":500,"stars":31})");
+    Follow({"open-profile", "profile-back"});
+    game.Stop();
+    service.Stop();
+
+    game.Start();
+    ASSERT_TRUE(ReachLobby(game));
+    EXPECT_THAT(game.Texts(), ::testing::IsSupersetOf({"Isolde", "25.00", "31"}));
+    Follow({"play-paid"});
+    EXPECT_THAT(game.Texts(), ::testing::Contains("25.00"));
+    Follow({"playformoney-back", "play-back", "open-profile"});
+    EXPECT_THAT(game.Texts(), ::testing::IsSupersetOf({"Isolde", "25.00", "5.00", "1.60", "16.00"}));
+    EXPECT_TRUE(game.Shows("could not be loaded"));
+    EXPECT_THAT(game.Texts(), ::testing::Not(::testing::Contains("0.00")));
+
+    service.Replace("account/financials", R"({"coins":2600,"qor_coins":170,"total_witdrawn":600,"stars":32})");
+    service.Start();
+    EXPECT_TRUE(game.WaitForText("26.00", 40));
+    game.Wait(0.5f);
+    EXPECT_THAT(game.Texts(), ::testing::IsSupersetOf({"Isolde", "26.00", "6.00", "1.70", "17.00"}));
+    EXPECT_FALSE(game.Shows("could not be loaded"));
+    Follow({"profile-back"});
+    EXPECT_TRUE(game.Shows("Today: 412 to beat"));
 }
 
 TEST_F(Account, RegistersOnTheAccountSite) {
@@ -160,7 +191,7 @@ TEST_F(Account, DepositsOnTheAccountSiteAndShowsTheNewBalance) {
     service.Replace("account/financials", R"({"coins": 3234})");
     Follow({"topup-done"});
     EXPECT_EQ(game.Slide(), "home");
-    EXPECT_TRUE(game.Shows(" 32.34"));
+    EXPECT_TRUE(game.Shows("32.34"));
     EXPECT_TRUE(game.CanTap("play-free"));
 }
 

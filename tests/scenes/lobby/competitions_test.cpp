@@ -59,7 +59,7 @@ TEST_F(Competitions, TheScoreToBeatShowsAGuestAndThenTheMember) {
 TEST_F(Competitions, TheScoreToBeatIsPlayedOnlyOnItsDay) {
     StartAsMember();
     OpenScoreToBeat("02_28_2020", 119);
-    EXPECT_THAT(game.Texts(), IsSupersetOf({"Wren", "120", "119", "1.5", "0.05", "02-28-2020", "BEHIND"}));
+    EXPECT_THAT(game.Texts(), IsSupersetOf({"Wren", "120", "119", "1.50", "0.05", "02-28-2020", "BEHIND"}));
     EXPECT_FALSE(game.CanTap("beat-the-score-play"));
     OpenScoreToBeat(Today(), 130);
     EXPECT_THAT(game.Texts(), Contains("AHEAD"));

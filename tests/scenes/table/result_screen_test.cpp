@@ -91,7 +91,7 @@ TEST_F(ResultScreen, ShowsTheBalanceAfterThePrize) {
     game.Service().Replace("account/financials", R"({"coins":2540})");
     GiveUp();
     game.Wait(1.5f);
-    EXPECT_EQ(Manager()._congratManagerComponent->playerCoins->GetText(), " 25.40");
+    EXPECT_EQ(Manager()._congratManagerComponent->playerCoins->GetText(), "25.40");
 }
 
 TEST_F(ResultScreen, HandsARematchOrAFriendRequestOverToTheLobby) {

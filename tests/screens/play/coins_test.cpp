@@ -33,24 +33,24 @@ struct Coins : ::testing::Test, Testing::TestEngine {
 };
 
 TEST_F(Coins, AGainCountsUpAndAnyOtherChangeShowsAtOnce) {
-    EXPECT_EQ(amount.GetText(), "0.00");
+    EXPECT_EQ(amount.GetText(), "–") << "a zero that the service never gave";
     player.SetCoinsData(0, 0, 0, 0);
-    EXPECT_EQ(amount.GetText(), "$ 0.00");
+    EXPECT_EQ(amount.GetText(), "0.00");
 
     player.SetCoinsData(1000, 0, 0, 0);
     player.AddCoins(500);
     Wait(1.5f);
     EXPECT_NEAR(std::stod(amount.GetText()), 12.5, 0.1);
     Wait(1.6f);
-    EXPECT_EQ(amount.GetText(), " 15.00");
+    EXPECT_EQ(amount.GetText(), "15.00");
     player.AddCoins(-500);
-    EXPECT_EQ(amount.GetText(), " 10.00");
+    EXPECT_EQ(amount.GetText(), "10.00");
 
     player.AddCoins(500);
     Wait(1);
     player.SetCoinsData(5, 0, 0, 0);
     Wait(3);
-    EXPECT_EQ(amount.GetText(), " 0.05") << "a count under way outlived the service's figure";
+    EXPECT_EQ(amount.GetText(), "0.05") << "a count under way outlived the service's figure";
 }
 
 TEST_F(Coins, APurchaseSpendsOnlyWhatThereIs) {
