@@ -69,8 +69,9 @@ Node NameLine(UserProfileController& profile) {
         0);
 }
 
+/// Small enough that the largest balance fits beside its coin.
 Node Amount(Ref<Text>& field) {
-    return Label("", kTitle).As(field);
+    return Label("", kTitle.Sized(96)).As(field);
 }
 
 Node Preferences(UserProfileController& profile) {
