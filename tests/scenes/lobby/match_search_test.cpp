@@ -70,7 +70,7 @@ TEST_P(EveryWayToPlay, LeadsToTheTableAndBackWithTheBalanceRight) {
     const int left = kBalance - GetParam().entry;
     EXPECT_EQ(Sent(GetParam().path), 1u);
     EXPECT_EQ(service.Balance("Isolde"), left);
-    EXPECT_TRUE(game.Shows(fmt::format(" {}.{:02}", left / 100, left % 100)));
+    EXPECT_TRUE(game.Shows(fmt::format("{}.{:02}", left / 100, left % 100)));
 }
 
 TEST_P(EveryWayToPlay, SaysSoWhenItFailsAndCanBeTriedAgain) {
