@@ -16,7 +16,7 @@ namespace {
 
 using Date = std::chrono::year_month_day;
 
-//// Exactly as in "12-18-2026".
+/// Exactly as in "12-18-2026".
 std::optional<Date> ParseDate(const std::string& text) {
     const auto fits = [](char shape, char actual) {
         return shape == '-' ? actual == '-' : '0' <= actual && actual <= '9';
