@@ -2,18 +2,12 @@
 
 #include <random>
 
-#include "platform/files.h"
 #include "scenes/all_scenes.h"
 
 namespace Solitaire::App {
 namespace {
 
 constexpr std::chrono::seconds kLastPostsLimit(2);
-
-const std::filesystem::path& Made(const std::filesystem::path& folder) {
-    Platform::MakePrivateFolder(folder);
-    return folder;
-}
 
 std::optional<LocationFix> PositionOf(const Scenes::GameConfig& config) {
     if (!config.location) return std::nullopt;
@@ -27,8 +21,14 @@ std::uint64_t FreshSeed() {
 
 }  // namespace
 
-DataFolder::DataFolder(const std::filesystem::path& folder)
-    : log(Made(folder) / kLog), crypto(folder / kKey), settings(folder / kSettings) {}
+Result<std::unique_ptr<DataFolder>> DataFolder::Open(const std::filesystem::path& folder) {
+    auto held = Platform::PrivateFolder::Hold(folder);
+    if (!held) return Failure{held.Error()};
+    return std::unique_ptr<DataFolder>(new DataFolder(std::move(*held), folder));
+}
+
+DataFolder::DataFolder(Platform::PrivateFolder folder, const std::filesystem::path& path)
+    : held(std::move(folder)), log(path / kLog), crypto(path / kKey), settings(path / kSettings) {}
 
 Game::Game(const GameSetup& setup, DataFolder& data, const Frontend& frontend)
     : _config(setup.config),

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/host/random.h"
 #include "platform/curl_http.h"
+#include "platform/files.h"
 #include "platform/fixed_location.h"
 #include "platform/log_file.h"
 #include "platform/sodium_crypto.h"
@@ -11,17 +12,22 @@
 
 namespace Solitaire::App {
 
-/// What the game keeps in its data folder, which is made if need be.
+/// What the game keeps in its data folder, which is made if need be, and which one game uses at a time.
 class DataFolder {
 public:
     static constexpr char kLog[] = "solitaire.log", kSettings[] = "settings.db", kKey[] = "device.key";
 
-    explicit DataFolder(const std::filesystem::path& folder);
+    /// Fails where another game holds the folder, or it is a symbolic link.
+    static Result<std::unique_ptr<DataFolder>> Open(const std::filesystem::path& folder);
 
-    /// First, so that the others can report their troubles.
+    Platform::PrivateFolder held;
+    /// Next, so that the others can report their troubles.
     Platform::LogFile log;
     Platform::SodiumCrypto crypto;
     Platform::SqliteSettings settings;
+
+private:
+    DataFolder(Platform::PrivateFolder folder, const std::filesystem::path& path);
 };
 
 /// The services in which the window and the driver differ.

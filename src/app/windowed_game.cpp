@@ -9,16 +9,17 @@ std::optional<Failure> PlayInWindow(const GameSetup& setup, const WindowPlay& pl
 
     auto assets = FileAssets::OfThisProgram();
     if (!assets) return Failure{assets.Error()};
+    auto data = DataFolder::Open(setup.dataFolder);
+    if (!data) return Failure{data.Error()};
     const auto opened = Window::Open();
     if (!opened) return Failure{opened.Error()};
     Window& window = **opened;
 
-    DataFolder data(setup.dataFolder);
     CanvasRenderer renderer(window, *assets);
     MixerAudio audio(*assets);
     SystemClock clock;
-    DesktopDevice device(data.crypto.DeviceIdentifier(), setup.config.api_url);
-    Game game(setup, data, {*assets, audio, clock, device, renderer});
+    DesktopDevice device((*data)->crypto.DeviceIdentifier(), setup.config.api_url);
+    Game game(setup, **data, {*assets, audio, clock, device, renderer});
 
     FrameLoop loop({game.GetEngine(), window, renderer, audio, game.Http(), device});
     loop.Frame();

@@ -16,9 +16,17 @@ constexpr std::size_t kOlderFiles = 2;
 
 LogFile::LogFile(const std::filesystem::path& file) : _previous(spdlog::default_logger()) {
     const auto logger = std::make_shared<spdlog::logger>("solitaire");
+    const auto linkAside = SetAsideLink(file);
     try {
         spdlog::file_event_handlers handlers;
-        handlers.before_open = [](const std::string& name) { MakePrivateFile(name); };
+        // The sink opens the file by its name, and so would append to whatever a link there points to.
+        handlers.before_open = [](const std::string& name) {
+            MakePrivateFile(name);
+            std::error_code unknown;
+            if (is_symlink(std::filesystem::symlink_status(name, unknown))) {
+                throw spdlog::spdlog_ex(name + " is a symbolic link");
+            }
+        };
         logger->sinks() = {
             std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, kMaxBytes, kOlderFiles, false, handlers)};
     } catch (const spdlog::spdlog_ex& failure) {
@@ -28,6 +36,7 @@ LogFile::LogFile(const std::filesystem::path& file) : _previous(spdlog::default_
     logger->set_pattern("%Y-%m-%d %T.%e %l: %v");
     logger->flush_on(spdlog::level::info);
     spdlog::set_default_logger(logger);
+    if (linkAside) ReportLinkSetAside(file, *linkAside);
 }
 
 LogFile::~LogFile() {

@@ -28,15 +28,18 @@ unsigned char* Room(std::string& text) {
 }
 
 std::string LoadOrMakeSecret(const std::filesystem::path& file) {
-    if (const auto stored = ReadFile(file)) {
-        CloseToOthers(file);
+    if (const auto aside = SetAsideLink(file)) ReportLinkSetAside(file, *aside);
+    if (const auto stored = ReadPrivateFile(file)) {
         if (stored->size() == crypto_kdf_KEYBYTES) return *stored;
         Log::Error("The device's key is damaged; setting it aside and making a new one");
         SetAside(file);
     }
     std::string secret(crypto_kdf_KEYBYTES, '\0');
     crypto_kdf_keygen(Room(secret));
-    if (!CreateDurably(file, secret)) Log::Error("The device's key cannot be kept in {}", file.string());
+    if (CreateDurably(file, secret)) return secret;
+    // Another game that started at the same moment made it first; both are to be the same device.
+    if (const auto made = ReadPrivateFile(file); made && made->size() == crypto_kdf_KEYBYTES) return *made;
+    Log::Error("The device's key cannot be kept in {}", file.string());
     return secret;
 }
 

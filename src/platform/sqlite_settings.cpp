@@ -53,8 +53,9 @@ std::optional<SettingsStore::Value> ValueOf(sqlite3_stmt* row) {
 class SqliteSettings::Database {
 public:
     explicit Database(const std::filesystem::path& file) {
-        MakePrivateFile(file);
+        MakeFilesPrivate(file);
         _status = Open(file.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        _writable = _status == SQLITE_OK;
         if (_status == SQLITE_OK || MeansDamage(_status)) return;
         // A write-ahead log is read through files beside the database, which SQLite may be unable to make or to
         // grow; then the database is read as it stands.
@@ -65,6 +66,8 @@ public:
     /// SQLite's verdict on opening the file to be written, or on the last write.
     int Status() const { return _status; }
     bool ReadOnly() const { return _readOnly; }
+    /// Opened to be written.
+    bool Writable() const { return _writable; }
 
     std::optional<Value> Read(std::string_view key) const {
         if (!_select) return std::nullopt;
@@ -91,6 +94,17 @@ public:
     }
 
 private:
+    /// SQLite makes the files beside the database with the database's mode, and follows links to them: those that it
+    /// finds are closed to others, and links set aside, here.
+    static void MakeFilesPrivate(const std::filesystem::path& file) {
+        if (const auto aside = MakePrivateFile(file)) ReportLinkSetAside(file, *aside);
+        for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+            const std::filesystem::path beside = file.string() + suffix;
+            if (const auto aside = SetAsideLink(beside)) ReportLinkSetAside(beside, *aside);
+            CloseToOthers(beside);
+        }
+    }
+
     /// The file as SQLite reads one that nothing changes: without locks, and without its write-ahead log.
     static std::string ImmutableUri(const std::filesystem::path& file) {
         std::string uri = "file://";
@@ -109,7 +123,7 @@ private:
         _upsert.reset();
         _delete.reset();
         sqlite3* connection = nullptr;
-        int status = sqlite3_open_v2(name, &connection, flags, nullptr);
+        int status = sqlite3_open_v2(name, &connection, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
         _connection.reset(connection);
         if (status != SQLITE_OK) return status;
         sqlite3_busy_timeout(connection, kBusyMilliseconds);
@@ -141,7 +155,7 @@ private:
     Owned<sqlite3, sqlite3_close> _connection;
     Statement _select, _upsert, _delete;
     int _status;
-    bool _readOnly = false;
+    bool _readOnly = false, _writable = false;
 };
 
 SqliteSettings::SqliteSettings(const std::filesystem::path& file) : _database(std::make_unique<Database>(file)) {
@@ -168,6 +182,10 @@ SqliteSettings::~SqliteSettings() = default;
 std::optional<SettingsStore::Value> SqliteSettings::Find(std::string_view key) {
     const auto unwritten = _unwritten.find(key);
     return unwritten != _unwritten.end() ? unwritten->second : _database->Read(key);
+}
+
+bool SqliteSettings::KeepsChanges() const {
+    return _database->Writable() && _unwritten.empty();
 }
 
 void SqliteSettings::Change(std::string_view key, std::optional<Value> value) {

@@ -19,6 +19,7 @@ public:
     std::optional<Value> Find(std::string_view key) override;
     void Store(std::string_view key, Value value) override { Change(key, std::move(value)); }
     void DeleteKey(std::string_view key) override { Change(key, std::nullopt); }
+    bool KeepsChanges() const override;
 
 private:
     class Database;

@@ -1,8 +1,10 @@
 #include <fstream>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include "app/game.h"
 #include "platform/files.h"
 #include "support/service/test_service.h"
 
@@ -58,8 +60,19 @@ TEST_F(Programs, WhatKeepsThemFromStartingIsSaidInOneLine) {
     }
 }
 
+TEST_F(Programs, ASecondGameOnAFolderInUseSaysSoAndStops) {
+    const auto inUse = App::DataFolder::Open(Folder() / "solitaire");
+    ASSERT_TRUE(inUse) << inUse.Error();
+    for (const char* program : {"solitaire", "solitaire-drive"}) {
+        const Ending ending = Run(program);
+        EXPECT_EQ(ending.exitCode, 1) << program;
+        EXPECT_EQ(ending.errors,
+                  fmt::format("{}: another game is using the data folder {}/solitaire\n", program, Folder().string()));
+    }
+}
+
 TEST_F(Programs, TheDriverAnswersEveryLineAndKeepsItsDataPrivate) {
-    const Ending ending = Run(R"(printf 'wait 0.1\n\nshot a b.png' | solitaire-drive --size 90x160)");
+    const Ending ending = Run(R"(umask 0 && printf 'wait 0.1\n\nshot a b.png' | solitaire-drive --size 90x160)");
     EXPECT_EQ(ending.exitCode, 0) << ending.errors;
     EXPECT_EQ(ending.output, R"({"ok":true}
 {"ok":false,"error":"unknown command \"\""}

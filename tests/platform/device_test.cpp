@@ -1,6 +1,9 @@
 #include <fstream>
+#include <set>
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/desktop_device.h"
 #include "platform/file_assets.h"
@@ -14,6 +17,7 @@ namespace Solitaire::Testing {
 namespace {
 
 using namespace Platform;
+namespace fs = std::filesystem;
 
 TEST(SodiumCrypto, OnlyTheDeviceThatSealedASecretOpensIt) {
     const ScratchFolder data;
@@ -42,6 +46,40 @@ TEST(SodiumCrypto, ADamagedKeyIsSetAsideAndReplacedForGood) {
     EXPECT_EQ(SodiumCrypto(file).DeviceIdentifier(), identifier);
     EXPECT_EQ(ReadFile(file.string() + ".damaged-1"), "short");
     EXPECT_EQ(log.Count("damaged"), 1);
+}
+
+TEST(SodiumCrypto, GamesStartedTogetherOnAnEmptyFolderAreOneDevice) {
+    constexpr int kGames = 6;
+    for (int round = 0; round < 10; ++round) {
+        const ScratchFolder data;
+        int start[2], report[2];
+        ASSERT_EQ(pipe(start), 0);
+        ASSERT_EQ(pipe(report), 0);
+        for (int game = 0; game < kGames; ++game) {
+            if (fork() != 0) continue;
+            char go = 0;
+            close(start[1]);
+            if (read(start[0], &go, 1) != 0) _exit(1);
+            const std::string identifier = SodiumCrypto(data.Folder() / "device.key").DeviceIdentifier();
+            _exit(write(report[1], identifier.data(), identifier.size()) == std::ssize(identifier) ? 0 : 1);
+        }
+        // Closing the pipe lets them all go at once.
+        close(start[0]);
+        close(start[1]);
+        close(report[1]);
+        std::string identifiers;
+        char block[512];
+        for (ssize_t count; (count = read(report[0], block, sizeof block)) > 0;) identifiers.append(block, count);
+        close(report[0]);
+        while (wait(nullptr) > 0) {
+        }
+
+        std::set<std::string> devices;
+        for (std::size_t at = 0; at < identifiers.size(); at += 32) devices.insert(identifiers.substr(at, 32));
+        EXPECT_EQ(identifiers.size(), 32u * kGames) << "round " << round;
+        EXPECT_EQ(devices.size(), 1u) << "round " << round;
+        EXPECT_EQ(std::distance(fs::directory_iterator(data.Folder()), {}), 1) << "round " << round;
+    }
 }
 
 TEST(DesktopDevice, OpensOnlyWebAndMailAddressesAndLogsNone) {

@@ -43,6 +43,7 @@ TEST_F(Settings, ValuesKeepTheirTypeAndBytesAcrossARestart) {
     EXPECT_EQ(store.GetString("odd"), odd);
     EXPECT_EQ(store.GetString("", "absent"), "");
     EXPECT_FALSE(store.HasKey("gone"));
+    EXPECT_TRUE(store.KeepsChanges());
     for (const auto& entry : fs::directory_iterator(Folder())) {
         EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << entry.path();
     }
@@ -78,14 +79,16 @@ TEST_F(Settings, OnAFullDiskTheGameGoesOnAndSavesOnceThereIsRoom) {
     setrlimit(RLIMIT_FSIZE, &room);
 
     EXPECT_EQ(log.Count("cannot be saved"), 1);
+    EXPECT_FALSE(store.KeepsChanges());
     EXPECT_EQ(store.GetInt("score"), 3);
     EXPECT_EQ(SqliteSettings(file).GetInt("score"), 1);
     store.SetInt("other", 0);
+    EXPECT_TRUE(store.KeepsChanges());
     EXPECT_EQ(SqliteSettings(file).GetInt("score"), 3);
 }
 
 /// Opens the store in a child process in which `refuseWrites` has run, changes it, and reports what it read first, what
-/// it reads after the change, and what it logged.
+/// it reads after the change, whether it keeps changes, and what it logged.
 std::string ReadWhereNothingIsWritten(const fs::path& file, void (*refuseWrites)(const fs::path&)) {
     int report[2];
     if (pipe(report) != 0) return "no pipe";
@@ -97,7 +100,8 @@ std::string ReadWhereNothingIsWritten(const fs::path& file, void (*refuseWrites)
         const std::string found = store.GetString("game");
         store.SetString("game", "changed");
         store.SetInt("score", 1);
-        const std::string text = found + "\n" + store.GetString("game") + "\n" + log.Text();
+        const std::string kept = store.KeepsChanges() ? "kept" : "not kept";
+        const std::string text = found + "\n" + store.GetString("game") + "\n" + kept + "\n" + log.Text();
         _exit(write(report[1], text.data(), text.size()) == std::ssize(text) ? 0 : 1);
     }
     close(report[1]);
@@ -133,7 +137,7 @@ TEST_F(Settings, AFileThatCannotBeWrittenIsStillRead) {
         const std::string report = ReadWhereNothingIsWritten(file, refuseWrites);
         fs::permissions(Folder(), fs::perms::owner_all);
         fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-        EXPECT_THAT(report, ::testing::MatchesRegex("saved\nchanged\n[^\n]*can only be read[^\n]*\n"));
+        EXPECT_THAT(report, ::testing::MatchesRegex("saved\nchanged\nnot kept\n[^\n]*can only be read[^\n]*\n"));
         EXPECT_TRUE(Platform::ReadFile(file) == bytes);
         for (const auto& entry : fs::directory_iterator(Folder())) {
             EXPECT_THAT(entry.path().string(), ::testing::Not(::testing::HasSubstr("damaged")));
@@ -146,6 +150,7 @@ TEST_F(Settings, WithNoPlaceForTheFileValuesLastForTheRun) {
     SqliteSettings store("/dev/null/settings.db");
     store.SetInt("score", 5);
     EXPECT_EQ(store.GetInt("score"), 5);
+    EXPECT_FALSE(store.KeepsChanges());
     EXPECT_TRUE(log.Contains("cannot be opened"));
 }
 

@@ -16,15 +16,16 @@ constexpr int kDragSteps = 8;
 }  // namespace
 
 struct Driver::Rig {
-    Rig(const App::GameSetup& setup, Platform::FileAssets files, glm::ivec2 size)
+    Rig(const App::GameSetup& setup, Platform::FileAssets files, std::unique_ptr<App::DataFolder> folder,
+        glm::ivec2 size)
         : assets(std::move(files)),
-          data(setup.dataFolder),
+          data(std::move(folder)),
           canvas(size),
-          device(data.crypto.DeviceIdentifier(), setup.config.api_url),
-          game(setup, data, {assets, audio, clock, device, renderer}) {}
+          device(data->crypto.DeviceIdentifier(), setup.config.api_url),
+          game(setup, *data, {assets, audio, clock, device, renderer}) {}
 
     Platform::FileAssets assets;
-    App::DataFolder data;
+    std::unique_ptr<App::DataFolder> data;
     Platform::MemoryCanvas canvas;
     Platform::CanvasRenderer renderer{canvas, assets};
     RecordingAudio audio;
@@ -44,7 +45,10 @@ Result<std::unique_ptr<Driver>> Driver::Start(const App::GameSetup& setup, glm::
                                               std::chrono::milliseconds patience) {
     auto assets = Platform::FileAssets::OfThisProgram();
     if (!assets) return Failure{assets.Error()};
-    std::unique_ptr<Driver> driver(new Driver(std::make_unique<Rig>(setup, std::move(*assets), size)));
+    auto data = App::DataFolder::Open(setup.dataFolder);
+    if (!data) return Failure{data.Error()};
+    std::unique_ptr<Driver> driver(
+        new Driver(std::make_unique<Rig>(setup, std::move(*assets), std::move(*data), size)));
     driver->SetPatience(patience);
     driver->Frame();
     return driver;

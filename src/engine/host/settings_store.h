@@ -21,6 +21,8 @@ public:
     virtual void Store(std::string_view key, Value value) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual bool HasKey(std::string_view key) { return Find(key).has_value(); }
+    /// False while changes last only until the game ends: the store cannot be written, or a change has not been.
+    virtual bool KeepsChanges() const { return true; }
 
     int GetInt(std::string_view key, int fallback = 0) { return Get(key, fallback); }
     float GetFloat(std::string_view key, float fallback = 0) { return Get(key, fallback); }

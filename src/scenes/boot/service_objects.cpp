@@ -1,5 +1,7 @@
 #include "scenes/boot/service_objects.h"
 
+#include "engine/host/settings_store.h"
+#include "engine/routine.h"
 #include "scenes/client_routes.h"
 #include "scenes/widgets/basics.h"
 #include "service/match_player.h"
@@ -11,13 +13,37 @@ namespace {
 using GameScripts::MatchPlayer;
 using GameScripts::VelquinConnect;
 
-/// A thin strip at the very top, clear of every control. It takes no input, so the offline tables play on beneath it.
-Node NoInternetBanner() {
+constexpr float kUnkeptSeconds = 6;
+
+/// A thin strip, clear of every control. It takes no input, so the offline tables play on beneath it.
+Node Banner(std::string_view icon, std::string text, Color color) {
     TextStyle style = Theme::kOverline;
     style.color = Theme::kInk;
-    const Node message = Row({Icon("wifi-off", Theme::kInk, 72), Label("NO INTERNET CONNECTION", style)}, 28);
-    return Filled(message.Justify(Alignment::Center), Theme::kBad, 0).Height(Theme::kMargin).Along(Anchor::Top);
+    const Node message = Row({Icon(icon, Theme::kInk, 72), Label(std::move(text), style)}, 28);
+    return Filled(message.Justify(Alignment::Center), color, 0).Height(Theme::kMargin).Inactive();
 }
+
+/// Shows for a while, the first time that the settings store finds that it cannot keep what it is given, that the
+/// player's settings and games last only until the game ends.
+class UnkeptNotice : public Component {
+public:
+    Ref<SceneObject> banner;
+
+    void OnEveryFrame() override {
+        if (_told || Host().settings.KeepsChanges()) return;
+        _told = true;
+        StartRoutine(Show());
+    }
+
+private:
+    Routine Show() {
+        banner->SetActive(true);
+        co_await Seconds(kUnkeptSeconds);
+        banner->SetActive(false);
+    }
+
+    bool _told = false;
+};
 
 }  // namespace
 
@@ -32,7 +58,12 @@ Node ServiceObjects(const GameConfig& config) {
     client.routes = GameRoutes();
     root.Add<MatchPlayer>().gameName = config.game_name;
 
-    return root.Child(NoInternetBanner().Inactive().As(client.NoInternetPanel));
+    auto& unkept = root.Add<UnkeptNotice>();
+    const Node banners =
+        Column({Banner("wifi-off", "NO INTERNET CONNECTION", Theme::kBad).As(client.NoInternetPanel),
+                Banner("info", "NOTHING WILL BE SAVED ON THIS DEVICE", Theme::kAction).As(unkept.banner)},
+               0);
+    return root.Child(banners.Align(Alignment::Stretch).FitHeight().Along(Anchor::Top));
 }
 
 }  // namespace Solitaire::Scenes

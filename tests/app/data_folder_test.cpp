@@ -1,0 +1,122 @@
+#include <algorithm>
+#include <fstream>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include "app/game.h"
+#include "support/service/test_service.h"
+
+namespace Solitaire::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+using App::DataFolder;
+using ::testing::HasSubstr;
+
+constexpr auto kPrivate = fs::perms::owner_read | fs::perms::owner_write;
+constexpr auto kOpenToAll =
+    kPrivate | fs::perms::group_read | fs::perms::group_write | fs::perms::others_read | fs::perms::others_write;
+
+struct DataFolders : ::testing::Test, ScratchFolder {
+    const fs::path data = Folder() / "solitaire";
+    const fs::path elsewhere = Folder() / "elsewhere";
+};
+
+/// "mode name" of the folder and of everything in it, links included, a line each.
+std::string Modes(const fs::path& folder) {
+    std::vector<std::string> lines;
+    const auto describe = [&](const fs::path& path, const std::string& name) {
+        struct stat found {};
+        lstat(path.c_str(), &found);
+        lines.push_back(fmt::format("{:o} {}", found.st_mode & 07777, name));
+    };
+    describe(folder, ".");
+    for (const auto& entry : fs::directory_iterator(folder)) describe(entry.path(), entry.path().filename());
+    std::ranges::sort(lines);
+    return fmt::format("{}\n", fmt::join(lines, "\n"));
+}
+
+TEST_F(DataFolders, ALinkInAFilesPlaceIsSetAsideAndWhatItLeadsToIsNeverTouched) {
+    const std::string names[] = {DataFolder::kSettings, std::string(DataFolder::kSettings) + "-wal", DataFolder::kLog,
+                                 DataFolder::kKey};
+    for (const bool dangling : {false, true}) {
+        SCOPED_TRACE(dangling ? "dangling" : "to a file");
+        fs::remove_all(data);
+        fs::remove_all(elsewhere);
+        fs::create_directories(data);
+        fs::create_directories(elsewhere);
+        for (const std::string& name : names) {
+            if (!dangling) {
+                std::ofstream(elsewhere / name) << "somebody else's";
+                fs::permissions(elsewhere / name, kPrivate | fs::perms::group_read | fs::perms::others_read);
+            }
+            fs::create_symlink(elsewhere / name, data / name);
+        }
+        const std::string before = Modes(elsewhere);
+        {
+            auto opened = DataFolder::Open(data);
+            ASSERT_TRUE(opened) << opened.Error();
+            (*opened)->settings.SetInt("score", 1);
+            for (const std::string& name : names) {
+                EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / name))) << name;
+                EXPECT_EQ(fs::read_symlink(data / (name + ".damaged-1")), elsewhere / name) << name;
+            }
+        }
+        const std::string log = Platform::ReadFile(data / DataFolder::kLog).value_or("");
+        EXPECT_EQ(std::ranges::count(log, '\n'), std::ssize(names)) << log;
+        for (const std::string& name : names) EXPECT_THAT(log, HasSubstr(name + " was a symbolic link"));
+        EXPECT_EQ(Modes(elsewhere), before);
+        for (const std::string& name : names) {
+            if (dangling) continue;
+            EXPECT_EQ(Platform::ReadFile(elsewhere / name), "somebody else's") << name;
+        }
+        const auto reopened = DataFolder::Open(data);
+        EXPECT_EQ((*reopened)->settings.GetInt("score"), 1);
+    }
+}
+
+TEST_F(DataFolders, EveryFileIsTheOwnersAloneWhateverTheUmaskAndHoweverItWasFound) {
+    struct UmaskZero {
+        mode_t before = umask(0);
+        ~UmaskZero() { umask(before); }
+    } const anyMode;
+    const std::string settings = data / DataFolder::kSettings;
+    for (const bool foundOpen : {false, true}) {
+        SCOPED_TRACE(foundOpen ? "found open to others" : "made");
+        if (foundOpen) {
+            // As a copy, an unpacked backup or a crash of a game run with a loose umask may leave them.
+            fs::permissions(data, fs::perms::all);
+            for (const char* side : {"-wal", "-shm"}) std::ofstream(settings + side).flush();
+            for (const auto& entry : fs::directory_iterator(data)) fs::permissions(entry, kOpenToAll);
+        }
+        auto opened = DataFolder::Open(data);
+        ASSERT_TRUE(opened) << opened.Error();
+        (*opened)->settings.SetInt("score", 1);
+        EXPECT_EQ(Modes(data),
+                  "600 device.key\n600 settings.db\n600 settings.db-shm\n600 settings.db-wal\n600 solitaire.log\n"
+                  "700 .\n");
+    }
+}
+
+TEST_F(DataFolders, OneGameAtATimeAndNeverThroughALinkedFolder) {
+    {
+        const auto first = DataFolder::Open(data);
+        ASSERT_TRUE(first) << first.Error();
+        const auto second = DataFolder::Open(data);
+        ASSERT_FALSE(second);
+        EXPECT_EQ(second.Error(), "another game is using the data folder " + data.string());
+    }
+    EXPECT_TRUE(DataFolder::Open(data));
+
+    const fs::path linked = Folder() / "linked";
+    fs::create_directory_symlink(elsewhere, linked);
+    const auto throughLink = DataFolder::Open(linked);
+    ASSERT_FALSE(throughLink);
+    EXPECT_THAT(throughLink.Error(), HasSubstr(linked.string() + " is a symbolic link"));
+    EXPECT_FALSE(fs::exists(elsewhere));
+}
+
+}  // namespace
+}  // namespace Solitaire::Testing
