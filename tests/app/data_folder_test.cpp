@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/game.h"
 #include "support/service/test_service.h"
@@ -86,13 +88,20 @@ TEST_F(DataFolders, EveryFileIsTheOwnersAloneWhateverTheUmaskAndHoweverItWasFoun
     for (const bool foundOpen : {false, true}) {
         SCOPED_TRACE(foundOpen ? "found open to others" : "made");
         if (foundOpen) {
-            // As a copy, an unpacked backup or a crash of a game run with a loose umask may leave them.
+            // A game that ends without closing the store leaves the files beside it, and a copy or an unpacked backup
+            // may leave any of them open to all.
+            if (fork() == 0) {
+                Platform::SqliteSettings store(settings);
+                store.SetInt("score", 2);
+                _exit(0);
+            }
+            wait(nullptr);
             fs::permissions(data, fs::perms::all);
-            for (const char* side : {"-wal", "-shm"}) std::ofstream(settings + side).flush();
             for (const auto& entry : fs::directory_iterator(data)) fs::permissions(entry, kOpenToAll);
         }
         auto opened = DataFolder::Open(data);
         ASSERT_TRUE(opened) << opened.Error();
+        EXPECT_EQ((*opened)->settings.GetInt("score"), foundOpen ? 2 : 0);
         (*opened)->settings.SetInt("score", 1);
         EXPECT_EQ(Modes(data),
                   "600 device.key\n600 settings.db\n600 settings.db-shm\n600 settings.db-wal\n600 solitaire.log\n"
@@ -111,11 +120,13 @@ TEST_F(DataFolders, OneGameAtATimeAndNeverThroughALinkedFolder) {
     EXPECT_TRUE(DataFolder::Open(data));
 
     const fs::path linked = Folder() / "linked";
+    fs::create_directory(elsewhere);
     fs::create_directory_symlink(elsewhere, linked);
     const auto throughLink = DataFolder::Open(linked);
     ASSERT_FALSE(throughLink);
-    EXPECT_THAT(throughLink.Error(), HasSubstr(linked.string() + " is a symbolic link"));
-    EXPECT_FALSE(fs::exists(elsewhere));
+    EXPECT_EQ(throughLink.Error(),
+              "the data folder " + linked.string() + " is a symbolic link; name the folder it leads to");
+    EXPECT_TRUE(fs::is_empty(elsewhere));
 }
 
 }  // namespace
