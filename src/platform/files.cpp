@@ -71,12 +71,11 @@ PrivateFolder::~PrivateFolder() {
     if (_descriptor >= 0) close(_descriptor);
 }
 
-void CloseToOthers(const fs::path& path) {
+void CloseToOthers(const fs::path& file) {
     struct stat found {};
-    if (lstat(path.c_str(), &found) != 0 || (found.st_mode & kOthersRights) == 0) return;
-    if (!S_ISREG(found.st_mode) && !(S_ISDIR(found.st_mode) && (found.st_mode & S_ISVTX) == 0)) return;
+    if (lstat(file.c_str(), &found) != 0 || !S_ISREG(found.st_mode) || (found.st_mode & kOthersRights) == 0) return;
     // The C library does this through a descriptor that reads nothing, so that closing it drops none of SQLite's locks.
-    fchmodat(AT_FDCWD, path.c_str(), found.st_mode & ~kOthersRights & 07777, AT_SYMLINK_NOFOLLOW);
+    fchmodat(AT_FDCWD, file.c_str(), found.st_mode & ~kOthersRights & 07777, AT_SYMLINK_NOFOLLOW);
 }
 
 std::optional<fs::path> MakePrivateFile(const fs::path& file) {

@@ -30,9 +30,9 @@ private:
     int _descriptor;
 };
 
-/// Takes from other users whatever rights they have to a plain file or a folder, unless it is a sticky folder. A
-/// symbolic link, and whatever it points to, is left alone.
-void CloseToOthers(const std::filesystem::path& path);
+/// Takes from other users whatever rights they have to a plain file. A symbolic link, and whatever it points to, is
+/// left alone.
+void CloseToOthers(const std::filesystem::path& file);
 /// Makes a file with mode 0600 if there is none, whatever the umask, and closes one that is found to other users. A
 /// symbolic link in its place is set aside first, and where it went is returned.
 std::optional<std::filesystem::path> MakePrivateFile(const std::filesystem::path& file);
