@@ -62,11 +62,6 @@ Result<PrivateFolder> PrivateFolder::Hold(const fs::path& folder) {
 
 PrivateFolder::PrivateFolder(PrivateFolder&& other) noexcept : _descriptor(std::exchange(other._descriptor, -1)) {}
 
-PrivateFolder& PrivateFolder::operator=(PrivateFolder&& other) noexcept {
-    std::swap(_descriptor, other._descriptor);
-    return *this;
-}
-
 PrivateFolder::~PrivateFolder() {
     if (_descriptor >= 0) close(_descriptor);
 }

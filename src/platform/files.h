@@ -21,7 +21,9 @@ public:
     static Result<PrivateFolder> Hold(const std::filesystem::path& folder);
 
     PrivateFolder(PrivateFolder&& other) noexcept;
-    PrivateFolder& operator=(PrivateFolder&& other) noexcept;
+    PrivateFolder(const PrivateFolder&) = delete;
+    PrivateFolder& operator=(const PrivateFolder&) = delete;
+    PrivateFolder& operator=(PrivateFolder&&) = delete;
     ~PrivateFolder();
 
 private:
