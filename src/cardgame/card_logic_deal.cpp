@@ -81,8 +81,8 @@ Result<std::vector<int>> CardLogic::ReadDeal(std::string_view deal, int cards) {
     std::vector<bool> dealt(cards);
     for (const std::string& code : DealCodes(deal)) {
         const auto identity = CardIdentity::FromCode(code);
-        if (!identity || identity->Number() >= cards) return Failure{"The deal has an unknown card code"};
-        const int number = identity->Number();
+        const int number = identity ? identity->Number() : cards;
+        if (number >= cards) return Failure{"The deal has an unknown card code"};
         if (dealt[number]) return Failure{"The deal holds a card twice"};
         dealt[number] = true;
         numbers.push_back(number);
