@@ -6,8 +6,10 @@
 #include <CLI/CLI.hpp>
 
 #include "app/config.h"
+#include "app/data_folder_check.h"
 #include "app/game_setup.h"
 #include "platform/files.h"
+#include "platform/url.h"
 
 namespace Solitaire::App {
 
@@ -17,7 +19,10 @@ public:
     static constexpr int kCannotRun = 1, kBadUsage = 2;
 
     CommandLine(const std::string& program, const std::string& description) : CLI::App(description, program) {
-        add_option("--config", _configFile, "JSON that overrides the built-in configuration")->type_name("FILE");
+        add_option("--config", _configFile, "JSON that overrides the built-in configuration")
+            ->type_name("FILE")
+            ->check(CLI::Validator(
+                [](const std::string& file) { return file.empty() ? "must name a file" : std::string(); }, ""));
         add_option("--data-dir", _dataFolder, "Where settings, the log and the device's key are kept")
             ->type_name("DIR")
             ->check(CLI::Validator(
@@ -36,7 +41,14 @@ public:
         auto config = LoadConfig(_configFile);
         if (!config) return Fail(config.Error(), kBadUsage);
         setup.config = std::move(*config);
-        setup.dataFolder = _dataFolder.empty() ? Platform::DefaultDataFolder().string() : _dataFolder;
+        const bool named = !_dataFolder.empty();
+        setup.dataFolder = named ? std::filesystem::path(_dataFolder) : Platform::DefaultDataFolder();
+        if (const auto fault = CheckDataFolder(setup.dataFolder)) {
+            const std::string folder = setup.dataFolder.string();
+            std::string name = named ? "--data-dir" : "the data folder";
+            if (!Platform::HasControlCharacters(folder)) name += " " + folder;
+            return Fail(name + " " + fault->message, kBadUsage);
+        }
         return std::nullopt;
     }
 

@@ -60,7 +60,7 @@ public:
     /// Whether the rules let `card` go to `target`, wherever it lies now.
     virtual bool AllowsMove(const Card& card, const Deck& target) const { return target.AcceptCard(card); }
 
-    /// Deals the match's deal string. False, and nothing is dealt, if it has too few codes or an unknown one.
+    /// Deals the match's deal string. False, and nothing is dealt, unless it holds each card of the pack once.
     [[nodiscard]] bool Shuffle();
     /// Deals at random, or the last deal again; not while a card is moving.
     void Shuffle(bool bReplay);
@@ -69,8 +69,8 @@ public:
     static std::vector<std::string> GetChunks(std::string_view value, int chunkSize);
     /// The codes of a deal string, last first: slot 0 is dealt from its last code.
     static std::vector<std::string> DealCodes(std::string_view deal);
-    /// The card number of each of the first `cards` slots of those codes.
-    static Result<std::vector<int>> ReadDeal(const std::vector<std::string>& codes, int cards);
+    /// The card number of each slot of a deal string, which must hold each of the `cards` cards exactly once.
+    static Result<std::vector<int>> ReadDeal(std::string_view deal, int cards);
 
     /// Whether a card is being dragged or is sliding.
     bool IsCardMoving() const;

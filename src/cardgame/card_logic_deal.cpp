@@ -12,13 +12,14 @@
 namespace Kestrune::Controller {
 
 bool CardLogic::Shuffle() {
-    GenerateCardsFromString();
-    Result<std::vector<int>> numbers = ReadDeal(stringChunks, CardNums());
+    const auto* player = GameScripts::MatchPlayer::Instance();
+    Result<std::vector<int>> numbers = ReadDeal(player ? std::string_view(player->GetPlayID()) : "", CardNums());
     if (!numbers) {
         Log::Error("{}", numbers.Error());
         return false;
     }
 
+    GenerateCardsFromString();
     CardNumberArray = std::move(*numbers);
     for (int slot = 0; slot < CardNums(); ++slot) CardsArray[slot]->InitWithString(stringChunks[slot]);
     DealFromPack();
@@ -69,13 +70,22 @@ std::vector<std::string> CardLogic::DealCodes(std::string_view deal) {
     return codes;
 }
 
-Result<std::vector<int>> CardLogic::ReadDeal(const std::vector<std::string>& codes, int cards) {
-    if (std::ssize(codes) < cards) return Failure{fmt::format("The deal has {} of {} cards", codes.size(), cards)};
+Result<std::vector<int>> CardLogic::ReadDeal(std::string_view deal, int cards) {
+    // The length is checked before anything is split, so that a long string costs nothing and half a code, or a
+    // code more, is refused rather than dealt.
+    if (std::ssize(deal) != std::ptrdiff_t{cards} * ChunkSize) {
+        return Failure{
+            fmt::format("The deal has {} characters, not the {} of {} cards", deal.size(), cards * ChunkSize, cards)};
+    }
     std::vector<int> numbers;
-    for (int slot = 0; slot < cards; ++slot) {
-        const auto identity = CardIdentity::FromCode(codes[slot]);
-        if (!identity) return Failure{"The deal has an unknown card code"};
-        numbers.push_back(identity->Number());
+    std::vector<bool> dealt(cards);
+    for (const std::string& code : DealCodes(deal)) {
+        const auto identity = CardIdentity::FromCode(code);
+        const int number = identity ? identity->Number() : cards;
+        if (number >= cards) return Failure{"The deal has an unknown card code"};
+        if (dealt[number]) return Failure{"The deal holds a card twice"};
+        dealt[number] = true;
+        numbers.push_back(number);
     }
     return numbers;
 }

@@ -93,8 +93,9 @@ bool geoLocationBlock::JudgeLastFix(const ReverseGeocoder& geocoder) {
     const LocationFix fix = Host().location.LastFix();
     const auto lon = static_cast<float>(fix.longitude);
     const auto lat = static_cast<float>(fix.latitude);
-    // Closer than a tenth of a degree, a position tells where the player lives.
-    Log::Info("Location: {:.1f} {:.1f} {} {} {}", lat, lon, fix.altitude, fix.horizontalAccuracy, fix.timestamp);
+    // Closer than a tenth of a degree, a position tells where the player lives; so would the altitude and the accuracy
+    // of the fix, which are left out.
+    Log::Info("Location: {:.1f} {:.1f} {}", lat, lon, fix.timestamp);
 
     const auto country = geocoder.ReverseGeocodeCountry(lon, lat);
     const auto usState = geocoder.ReverseGeocodeUSAState(lon, lat);

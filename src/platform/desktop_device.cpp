@@ -1,8 +1,16 @@
 #include "platform/desktop_device.h"
 
+#include <array>
+#include <chrono>
+#include <thread>
+
 #include <SDL.h>
+#include <fcntl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/log.h"
 #include "platform/owned.h"
@@ -14,6 +22,17 @@ namespace {
 bool LeadsOutside(const ifaddrs& link) {
     if (!link.ifa_addr || !(link.ifa_flags & IFF_RUNNING) || (link.ifa_flags & IFF_LOOPBACK)) return false;
     return link.ifa_addr->sa_family == AF_INET || link.ifa_addr->sa_family == AF_INET6;
+}
+
+/// The desktop's opener hands the address to a browser and ends; one still running after this has found one.
+constexpr std::chrono::milliseconds kOpenerPatience(1000), kOpenerPoll(10);
+
+/// Whether `child` has ended, with a status of success in `succeeded`.
+bool HasEnded(pid_t child, bool& succeeded) {
+    int status = 0;
+    if (waitpid(child, &status, WNOHANG) != child) return false;
+    succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return true;
 }
 
 }  // namespace
@@ -56,7 +75,32 @@ std::string DesktopDevice::ClipboardText() const {
 }
 
 bool DesktopDevice::Launch(const std::string& url) {
-    return SDL_OpenURL(url.c_str()) == 0;
+    std::erase_if(_openers, [](pid_t opener) {
+        bool ignored = false;
+        return HasEnded(opener, ignored);
+    });
+
+    // What the opener prints repeats the address, which may carry a token, so none of it reaches the terminal.
+    posix_spawn_file_actions_t streams{};
+    posix_spawn_file_actions_init(&streams);
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        posix_spawn_file_actions_addopen(&streams, stream, "/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY,
+                                         0);
+    }
+    std::string program = "xdg-open", address = url;
+    std::array<char*, 3> arguments{program.data(), address.data(), nullptr};
+    pid_t opener = 0;
+    const int failure = posix_spawnp(&opener, program.c_str(), &streams, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&streams);
+    if (failure != 0) return false;
+
+    bool succeeded = false;
+    for (auto waited = std::chrono::milliseconds(0); waited < kOpenerPatience; waited += kOpenerPoll) {
+        if (HasEnded(opener, succeeded)) return succeeded;
+        std::this_thread::sleep_for(kOpenerPoll);
+    }
+    _openers.push_back(opener);
+    return true;
 }
 
 bool DesktopDevice::Copy(const std::string& text) {

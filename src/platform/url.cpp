@@ -49,6 +49,10 @@ bool IsPrivateUrl(const std::string& url) {
     return scheme == "https" || (scheme == "http" && IsLoopbackUrl(url));
 }
 
+bool HasUserInfo(const std::string& url) {
+    return !PieceOf(url, CURLUPART_USER).empty() || !PieceOf(url, CURLUPART_PASSWORD).empty();
+}
+
 std::optional<std::string> OpenableUrl(std::string_view url) {
     const std::string scheme = SchemeOf(url);
     if (HasControlCharacters(url) || (scheme != "http" && scheme != "https" && scheme != "mailto")) return std::nullopt;

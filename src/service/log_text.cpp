@@ -146,8 +146,20 @@ void MarkMailAddresses(Marked& line) {
     }
 }
 
+/// Marks the user name and password of every address that has them, as in "https://name:password@host/".
+void MarkUserInfo(Marked& line) {
+    const std::string& text = line.text;
+    for (std::size_t at = text.find("://"); at != kNone; at = text.find("://", at + 1)) {
+        const std::size_t begin = at + 3;
+        const std::size_t end = std::min(text.find_first_of("/?#\"' \t\r\n", begin), text.size());
+        const std::size_t last = std::string_view(text).substr(begin, end - begin).rfind('@');
+        if (last != kNone) line.Mark(begin, begin + last);
+    }
+}
+
 void MarkByShape(Marked& line) {
     MarkMailAddresses(line);
+    MarkUserInfo(line);
     const std::string& text = line.text;
     for (std::size_t at = 0; at < text.size(); ++at) {
         std::size_t end = EndOfWord(text, at);

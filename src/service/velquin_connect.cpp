@@ -89,10 +89,10 @@ void VelquinConnect::ShowMainScreen() {
     routes.showHome();
 }
 
-void VelquinConnect::DepositMoney() {
+bool VelquinConnect::DepositMoney() {
     const std::string token = GETAuthToken();
-    if (token.empty()) return;
-    Host().device.OpenUrl(_accountSite + "/deposit/" + Host().crypto.EncodeBase64(token) + "/solitaire");
+    if (token.empty()) return true;
+    return Host().device.OpenUrl(_accountSite + "/deposit/" + Host().crypto.EncodeBase64(token) + "/solitaire");
 }
 
 std::string VelquinConnect::InviteLinkFor(std::string_view userLink) const {

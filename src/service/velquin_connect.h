@@ -65,8 +65,8 @@ public:
     void SignedIn() { signedIn = true; }
     void SignedOut() { signedIn = false; }
 
-    /// Opens the account site's deposit page in the browser.
-    void DepositMoney();
+    /// Opens the account site's deposit page in the browser. False only when no browser could be opened for it.
+    bool DepositMoney();
     std::string InviteLinkFor(std::string_view userLink) const;
 
     /// The token of this run, else the stored one, else "".

@@ -13,9 +13,9 @@ constexpr std::string_view kDivision = "[CookieAuthentication]";
 
 void LogRequest(const Endpoint& endpoint, const std::string& url) {
     const Logs logs = endpoint.logs;
-    if (logs == Logs::Url || logs == Logs::UrlThenBody) Log::Info("{}", url);
+    if (logs == Logs::Url || logs == Logs::UrlThenBody) Log::Info("{}", ForLog(url));
     if (logs != Logs::Nothing && logs != Logs::Url) Log::Info("{}", ForLog(endpoint.body.value_or("")));
-    if (logs == Logs::BodyThenUrl) Log::Info("{}", url);
+    if (logs == Logs::BodyThenUrl) Log::Info("{}", ForLog(url));
 }
 
 void LogRefusal(const ServiceReply& reply) {

@@ -109,7 +109,7 @@ void VelquinConnect::SendAuthentication() {
                         .url = _serverUrl + "account/authenticate/device",
                         .headers = {kJsonHeader, {"Authorization", "Basic " + _baseAuthToken}},
                         .body = DeviceBody()};
-    Log::Info("{}", request.url);
+    Log::Info("{}", ForLog(request.url));
     Log::Info("{}", ForLog(*request.body));
     Host().http.Send(std::move(request),
                      Bind(this, &VelquinConnect::OnDeviceAuthenticationRequestFinished, _traffic->accountEpoch));

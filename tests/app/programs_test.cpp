@@ -34,6 +34,10 @@ struct Programs : ::testing::Test, ScratchFolder {
 
 TEST_F(Programs, WhatKeepsThemFromStartingIsSaidInOneLine) {
     std::ofstream(Folder() / "bad.json") << R"({"colour": 1})";
+    std::ofstream(Folder() / "big.json") << "{" << std::string(300 * 1024, ' ') << "}";
+    std::ofstream(Folder() / "path.json") << R"({"paths": {"free_game": "game/find/free\r\n"}})";
+    std::ofstream(Folder() / "file") << "";
+    ASSERT_EQ(Run("mkfifo pipe").exitCode, 0);
     fs::create_directories(Folder() / "bin");
     fs::create_directories(Folder() / "share/solitaire");
     fs::copy(bin / "solitaire", Folder() / "bin");
@@ -44,6 +48,16 @@ TEST_F(Programs, WhatKeepsThemFromStartingIsSaidInOneLine) {
         {"solitaire --config absent.json", 2, "absent.json"},
         {"solitaire --fast", 2, "--fast"},
         {"solitaire --data-dir ''", 2, "--data-dir"},
+        {"solitaire --config ''", 2, "--config"},
+        {"solitaire --config /dev/zero", 2, "--config"},
+        {"solitaire --config pipe", 2, "--config"},
+        {"solitaire --config .", 2, "--config"},
+        {"solitaire --config big.json", 2, "--config"},
+        {"solitaire --config path.json", 2, "paths.free_game"},
+        {"solitaire --data-dir file", 2, "--data-dir"},
+        {"solitaire --data-dir /proc/1/x", 2, "--data-dir"},
+        {"solitaire --data-dir \"$(printf 'a\\nb')\"", 2, "--data-dir"},
+        {"solitaire-drive --data-dir file/x", 2, "--data-dir"},
         {"solitaire-drive --data-dir ''", 2, "--data-dir"},
         {"solitaire-drive --config bad.json", 2, "colour"},
         {"solitaire-drive --size 540", 2, "--size"},

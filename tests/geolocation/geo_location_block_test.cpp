@@ -7,7 +7,8 @@ namespace Solitaire::Testing {
 namespace {
 
 constexpr LocationFix kInTexas{.latitude = 1, .longitude = 1};
-constexpr LocationFix kInMaine{.latitude = 1.26, .longitude = 3.14};
+constexpr LocationFix kInMaine{
+    .latitude = 1.26, .longitude = 3.14, .altitude = 212.375f, .horizontalAccuracy = 4.125f, .timestamp = 1e9};
 constexpr LocationFix kInNamelessLand{.latitude = 1, .longitude = 11};
 constexpr LocationFix kAtSea{.latitude = 50, .longitude = 50};
 
@@ -173,18 +174,18 @@ TEST_F(LocationCheck, LogsEachStepOfACheck) {
         {"in a blocked state",
          kInMaine,
          LocationStatus::Running,
-         {"Location: Running", "Location: 1.3 3.1 0 0 0", "Location (country): United States of America",
+         {"Location: Running", "Location: 1.3 3.1 1000000000", "Location (country): United States of America",
           "Location: country United States of America,  Maine", "Location: United States of America,  Maine, False",
           "Location: False"}},
         {"in a land without a name",
          kInNamelessLand,
          LocationStatus::Running,
-         {"Location: Running", "Location: 1.0 11.0 0 0 0", "Location (country):  ", "Location: no country",
+         {"Location: Running", "Location: 1.0 11.0 0", "Location (country):  ", "Location: no country",
           "Location:  ,  , True", "Location: True"}},
         {"at sea",
          kAtSea,
          LocationStatus::Running,
-         {"Location: Running", "Location: 50.0 50.0 0 0 0", "Location (country): ", "Location: no geo data"}},
+         {"Location: Running", "Location: 50.0 50.0 0", "Location (country): ", "Location: no geo data"}},
         {"where the device cannot tell",
          kInTexas,
          LocationStatus::Failed,

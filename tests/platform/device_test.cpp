@@ -112,6 +112,33 @@ TEST(DesktopDevice, OpensOnlyWebAndMailAddressesAndLogsNone) {
     EXPECT_FALSE(log.Contains("secret"));
 }
 
+TEST(DesktopDevice, TheOpenerPrintsNothingAndItsFailureIsReported) {
+    const ScratchFolder scratch;
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", scratch.Folder().c_str(), 1);
+    const std::string url = "https://example.com/deposit/secret";
+    const std::pair<const char*, bool> openers[] = {
+        {"echo \"$1\" >\"${0%/*}/taken\"; echo \"$1\"; echo \"$1\" >&2", true},
+        {"echo \"opening $1 failed\" >&2; exit 3", false},
+        {nullptr, false},
+    };
+    for (const auto& [script, opens] : openers) {
+        const auto opener = scratch.Folder() / "xdg-open";
+        std::filesystem::remove(opener);
+        if (script) {
+            std::ofstream(opener) << "#!/bin/sh\n" << script << "\n";
+            std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+        }
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(DesktopDevice("id", "").OpenUrl(url), opens) << (script ? script : "no opener");
+        const std::string printed = ::testing::internal::GetCapturedStdout() + ::testing::internal::GetCapturedStderr();
+        EXPECT_THAT(printed, ::testing::Not(::testing::HasSubstr("secret")));
+    }
+    EXPECT_EQ(ReadFile(scratch.Folder() / "taken"), url + "\n");
+    setenv("PATH", path.c_str(), 1);
+}
+
 TEST(FileAssets, FindsWhatIsShippedAndNothingOutsideIt) {
     auto assets = FileAssets::OfThisProgram();
     ASSERT_TRUE(assets) << assets.Error();

@@ -23,6 +23,8 @@ TEST_F(LogText, SecretsAreMaskedHoweverTheyAreWritten) {
         {std::string("Basic ") + kCredential + " from " + device.identifier, "Basic *** from ***"},
         {R"({"username":"Ada","email":"Ada.B+x@mail.example"})", R"({"username":"Ada","email":"***"})"},
         {" ada@site.test ", " *** "},
+        {"GET https://ann:pa@ss@api.test/v2/x?y=z@a", "GET https://***/v2/x?y=z@a"},
+        {R"({"url":"http:\/\/ann@[::1]:80\/v2\/"})", R"({"url":"http://***@[::1]:80/v2/"})"},
         {"one\nline\x1b", "one line "},
     };
     for (const auto& [text, logged] : rows) EXPECT_EQ(ForLog(text), logged);

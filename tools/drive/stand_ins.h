@@ -37,11 +37,13 @@ public:
     std::string clipboard;
     /// Only changes what the device reports; calls still go out.
     bool offline = false;
+    /// As on a desktop with no browser: addresses are still noted.
+    bool openerFails = false;
 
 private:
     bool Launch(const std::string& url) override {
         openedUrls.push_back(url);
-        return true;
+        return !openerFails;
     }
     bool Copy(const std::string& text) override {
         clipboard = text;

@@ -120,6 +120,18 @@ void AddTopUpPopUp(Lobby& lobby) {
                }));
 }
 
+/// Said instead of "Finish in your browser" when the desktop could not open the account site.
+void AddNoBrowserPopUp(Lobby& lobby) {
+    const SlideFrame slide = lobby.AddPopUp(GUI::Slides::kNoBrowser);
+    slide.SetDialog(
+        "No browser could be opened",
+        Prompt(
+            Emblem("info", kMuted), Body("The account site opens in a web browser. Set one up, then try again."),
+            {
+                PrimaryButton("nobrowser-close", "Close", Bind(lobby.navigator, &GUI::GuiSlider::HideNoBrowserNotice)),
+            }));
+}
+
 /// Follows the message that a tournament or beat-the-score game cannot be played.
 Node LifeShopWindow() {
     const Node root("lifeshop");
@@ -147,6 +159,7 @@ void AddDepositSlides(Lobby& lobby) {
     SetOptionsPage(options);
     SetConfirmationPage(confirmation, deposits);
     AddTopUpPopUp(lobby);
+    AddNoBrowserPopUp(lobby);
     GameUtils::GuiController::Instance()->AddPopUpTemplate({LifeShopWindow, "lifeshop"});
 }
 

@@ -22,8 +22,11 @@ void DepositMoneyController::SelectDepositAmount(int depositAmount) {
 }
 
 void DepositMoneyController::OnClickDeposit() {
-    ApiCall::VqConnect().DepositMoney();
-    GuiSlider::Instance()->ShowTopupNotification();
+    if (ApiCall::VqConnect().DepositMoney()) {
+        GuiSlider::Instance()->ShowTopupNotification();
+    } else {
+        GuiSlider::Instance()->ShowNoBrowserNotice();
+    }
 }
 
 std::string DepositMoneyController::Base64Encode(std::string_view plainText) {

@@ -17,6 +17,7 @@ inline constexpr std::string_view kDeposit = "deposit";
 inline constexpr std::string_view kEnableGeolocation = "enablegeolocation";
 inline constexpr std::string_view kGeolocationBlock = "geolocationblock";
 inline constexpr std::string_view kTopupNotification = "topupnotification";
+inline constexpr std::string_view kNoBrowser = "nobrowser";
 }  // namespace Slides
 
 /// One full-screen panel of the lobby, on that panel's root object. A slide is moved out of sight rather than

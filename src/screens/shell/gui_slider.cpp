@@ -161,7 +161,7 @@ void GuiSlider::SetControlActivity(bool activity) {
 }
 
 void GuiSlider::OnclickRegister() {
-    Host().device.OpenUrl(registerUrl);
+    if (!Host().device.OpenUrl(registerUrl)) ShowNoBrowserNotice();
 }
 
 void GuiSlider::OnCompleteFunction() {

@@ -35,6 +35,9 @@ public:
     void ClosePlayForMoneyPopUp() { HideGuiSlidePopUp(Find(Slides::kPlayForMoney)); }
     void ShowTopupNotification() { ShowGuiSlidePopUp(Find(Slides::kTopupNotification)); }
     void HideTopupNotification() { HideGuiSlidePopUp(Find(Slides::kTopupNotification)); }
+    /// For a page of the account site that the desktop could not open.
+    void ShowNoBrowserNotice() { ShowGuiSlidePopUp(Find(Slides::kNoBrowser)); }
+    void HideNoBrowserNotice() { HideGuiSlidePopUp(Find(Slides::kNoBrowser)); }
 
     /// The slides of the three access gates, each shown over home.
     void ShowLoginRedirectScreen() { ShowGate(loginRedirectSlide); }

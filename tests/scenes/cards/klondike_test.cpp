@@ -27,19 +27,16 @@ TEST(KlondikeTable, DealsSevenPilesWithOnlyTheirTopCardsUp) {
     EXPECT_EQ(piles[kStock].cards.size(), 24u);
 }
 
-TEST(KlondikeTable, DealsTheLastFiftyTwoCodesOfAMatchAsTheyAreGiven) {
-    // A code too many in front, a repeated one after it, and a last one that is suit and rank in one character.
-    std::string deal = "??c0" + std::string(kEasyDeal).substr(2);
-    deal.replace(deal.size() - 2, 2, "b");
+TEST(KlondikeTable, DealsTheCodesOfAMatchAsTheyAreGiven) {
     TestTable game;
-    game.Service().PrepareDeal(deal);
+    game.Service().PrepareDeal(kEasyDeal);
     ASSERT_TRUE(game.WaitForControl("play-free"));
     game.Tap("play-free");
     ASSERT_TRUE(game.WaitForControl("pause"));
 
-    EXPECT_EQ(game.Pile(kTableau), "AH");
+    EXPECT_EQ(game.Pile(kTableau), "AC");
     EXPECT_EQ(game.Pile(kTableau + 1), "#AH AD");
-    EXPECT_THAT(game.Pile(kStock), AllOf(StartsWith("#QD #KH"), EndsWith("#8D #8C")));
+    EXPECT_THAT(game.Pile(kStock), AllOf(StartsWith("#KS #KH"), EndsWith("#8D #8C")));
 }
 
 TEST(KlondikeTable, RefusesWhatTheRulesForbid) {

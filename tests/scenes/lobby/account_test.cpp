@@ -195,5 +195,23 @@ TEST_F(Account, DepositsOnTheAccountSiteAndShowsTheNewBalance) {
     EXPECT_TRUE(game.CanTap("play-free"));
 }
 
+TEST_F(Account, SaysWhenNoBrowserCouldOpenTheAccountSite) {
+    StartAsMember();
+    game.Driver().Device().openerFails = true;
+    Follow({"home-deposit", "deposit-5", "deposit-confirm"});
+    EXPECT_TRUE(game.Shows("No browser could be opened"));
+    EXPECT_FALSE(game.Shows("Finish in your browser"));
+    Follow({"nobrowser-close", "depositconfirmation-back"});
+    EXPECT_EQ(game.Slide(), "deposit");
+
+    Follow({"deposit-back", "login-logout"});
+    game.Wait(1);
+    Follow({"login-logout", "prompt-register"});
+    EXPECT_TRUE(game.Shows("No browser could be opened"));
+    Follow({"nobrowser-close"});
+    EXPECT_FALSE(game.Shows("No browser could be opened"));
+    EXPECT_THAT(game.OpenedUrls(), ElementsAre(::testing::HasSubstr("/deposit/"), EndsWith("/register/")));
+}
+
 }  // namespace
 }  // namespace Solitaire::Testing

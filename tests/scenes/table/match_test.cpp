@@ -277,10 +277,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Outage{"SendsAnEmptyRecord", [](TestService& service) { service.Replace("game/result", "{}"); }}),
     [](const auto& test) { return test.param.name; });
 
-TEST_F(Match, RefusesADealThatIsShortOrHoldsAnUnknownCard) {
+TEST_F(Match, RefusesADealThatIsNotEachCardOnce) {
     const std::string whole = kEasyDeal;
-    for (const std::string& deal : {std::string(), whole.substr(2), "x0" + whole.substr(2)}) {
-        SCOPED_TRACE(deal);
+    const std::string twice = whole.substr(0, 100) + whole.substr(0, 2) + whole.substr(102);
+    std::string huge;
+    for (int copy = 0; copy < 10'000; ++copy) huge += whole;
+    for (const std::string& deal : {std::string(), whole.substr(2), "x0" + whole.substr(2), twice,
+                                    whole.substr(0, 2) + whole, whole + "a", huge}) {
+        SCOPED_TRACE(deal.substr(0, 110));
         StartMadeUpMatch(GameMode::FreeGame, deal);
         EXPECT_TRUE(game.Shows("cannot be dealt"));
         EXPECT_FALSE(Logic().IsGameStarted);
