@@ -1,7 +1,5 @@
 #include "app/data_folder_check.h"
 
-#include <unistd.h>
-
 #include "platform/files.h"
 #include "platform/url.h"
 
@@ -12,12 +10,6 @@ std::optional<Failure> CheckDataFolder(const std::filesystem::path& folder) {
     Platform::MakePrivateFolder(folder);
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) return Failure{"is not a folder and cannot be made one"};
-
-    std::string probe = (folder / ".written-XXXXXX").string();
-    const int descriptor = ::mkstemp(probe.data());
-    if (descriptor < 0) return Failure{"is a folder in which no file can be written"};
-    ::close(descriptor);
-    ::unlink(probe.c_str());
     return std::nullopt;
 }
 
