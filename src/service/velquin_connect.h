@@ -179,6 +179,9 @@ private:
     void SendDueResults();
     /// Drops a result that the service has answered, and gives any other a time to be sent again.
     void DueResultEnded(const CallState& call, const HttpResult& result);
+    void ScheduleDueResults();
+    /// The service is heard from again: a result that got no reply goes as soon as the shortest wait allows.
+    void HurryDueResults();
 
     void ScheduleAuthentication();
     void SendAuthentication();

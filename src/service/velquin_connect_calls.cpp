@@ -166,6 +166,7 @@ void VelquinConnect::HandleReply(CallState& call, const ServiceReply& reply, boo
     }
 
     _traffic->outage.Succeeded(call.byPlayer);
+    HurryDueResults();
     if (endpoint.Has(kNeedsBody) && reply.body.empty()) {
         Log::Info("Empty Data");
         call.unreadable = true;

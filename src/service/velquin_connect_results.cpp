@@ -1,5 +1,8 @@
 // A match's result is kept in the data folder from the end of the match until the service has answered it.
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/game_time.h"
 #include "service/due_results.h"
 #include "service/match_player.h"
@@ -73,16 +76,30 @@ void VelquinConnect::DueResultEnded(const CallState& call, const HttpResult& res
     traffic.resultsOut.erase({call.endpoint.path, matchId});
     if (result.reply && Settles(*result.reply)) {
         DropDueResult(call.endpoint.path, matchId);
-        return traffic.resultBackOff.Reset();
+        traffic.resultBackOff.Reset();
+        traffic.resultGotNoReply = false;
+        return;
     }
 
     traffic.resultBackOff.Failed(GameTime::Now());
+    traffic.resultGotNoReply = !result.reply;
+    ScheduleDueResults();
+}
+
+void VelquinConnect::ScheduleDueResults() {
+    Traffic& traffic = *_traffic;
     traffic.resultTimer.Stop();
-    const auto wait = static_cast<float>(traffic.resultBackOff.NextAttempt() - GameTime::Now());
+    const auto wait = static_cast<float>(std::max(traffic.resultBackOff.NextAttempt() - GameTime::Now(), 0.0));
     traffic.resultTimer = Invoke(wait, Bind(this, [this] {
                                      _traffic->resultTimer = {};
                                      SendDueResults();
                                  }));
+}
+
+void VelquinConnect::HurryDueResults() {
+    if (!std::exchange(_traffic->resultGotNoReply, false)) return;
+    _traffic->resultBackOff.Hurry();
+    ScheduleDueResults();
 }
 
 }  // namespace Solitaire::GameScripts
