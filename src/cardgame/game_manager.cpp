@@ -162,6 +162,7 @@ void GameManager::RecordStatistics(MatchEnding ending) const {
 Routine GameManager::AnnounceEnding(MatchEnding ending) {
     // The winning move scores after the win, so the score is final only once its frame is over.
     co_await EndOfFrame();
+    KeepResult();
     SetBestValuesToPrefs(_scoreCount);
     RecordStatistics(ending);
     GameEnded(ending);

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cardgame/reward_ads.h"
@@ -194,6 +195,9 @@ private:
     void ShowTime();
     void RecomputeStars();
 
+    /// The result's path and body; nothing without a match.
+    std::optional<std::pair<std::string, std::string>> ResultPost() const;
+    void KeepResult() const;
     void PostResult() const;
     Routine LeaveBehindSplash(Action leave);
 

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "cardgame/congratulation_manager.h"
 #include "cardgame/game_manager.h"
@@ -40,18 +42,26 @@ Routine GameManager::GetGameResult() {
     PostResult();
 }
 
-void GameManager::PostResult() const {
+std::optional<std::pair<std::string, std::string>> GameManager::ResultPost() const {
     const MatchPlayer& player = *MatchPlayer::Instance();
-    if (player._matchId.empty()) return;
-    VelquinConnect& client = *VelquinConnect::Instance();
+    if (player._matchId.empty()) return std::nullopt;
     // The account's count is the service's, and may be anything.
     const int stars = GetCompletedStars() + std::min(player.Stars, std::numeric_limits<int>::max() - 3);
     if (player.currentMode == GameMode::BeatTheScore) {
-        client.EndGamePost(Public::URL_TO_POSTTOURNAMENTRESULT,
-                           WriteJson(TournamentResultData{player._matchId, stars}));
-    } else {
-        client.EndGamePost(Public::URL_TO_POSTRESULT, WriteJson(ResultData{player._matchId, stars}));
+        return std::pair<std::string, std::string>(Public::URL_TO_POSTTOURNAMENTRESULT,
+                                                   WriteJson(TournamentResultData{player._matchId, stars}));
     }
+    return std::pair<std::string, std::string>(Public::URL_TO_POSTRESULT,
+                                               WriteJson(ResultData{player._matchId, stars}));
+}
+
+/// From the end of the match, so that the result outlives even a process that is killed before it has been posted.
+void GameManager::KeepResult() const {
+    if (const auto result = ResultPost()) VelquinConnect::Instance()->KeepResult(result->first, result->second);
+}
+
+void GameManager::PostResult() const {
+    if (const auto result = ResultPost()) VelquinConnect::Instance()->EndGamePost(result->first, result->second);
 }
 
 void GameManager::SetGameResult(const GameScripts::ServiceReply& reply) {

@@ -37,6 +37,8 @@ enum Variant : unsigned {
     kMatchScore = 1 << 11,
     kMatchResult = 1 << 12,
     kMatchPost = kMatchScore | kMatchResult,
+    /// A result that is kept in the data folder until the service has answered it.
+    kDueResult = 1 << 13,
 };
 
 enum class ContentType { None, Json };
@@ -58,6 +60,8 @@ struct Endpoint {
     ReplyCallback onRefusal;
     /// A part of the body that must be masked should the service echo it.
     std::string secret;
+    /// The account under whose token alone it may be sent; any when empty.
+    std::string account;
 
     /// Whether any of the flags is set.
     bool Has(unsigned flags) const { return (variant & flags) != 0; }

@@ -4,23 +4,25 @@
 
 namespace Solitaire::GameScripts {
 
-/// Spaces out attempts that keep failing: by 1 s, then twice as long each time, up to 30 s. Times are in seconds.
+/// Spaces out attempts that keep failing: by the shortest wait, then twice as long each time, up to the longest. Times
+/// are in seconds.
 class BackOff {
 public:
+    constexpr BackOff(double shortest = 1, double longest = 30) : _shortest(shortest), _longest(longest) {}
+
     void Failed(double when) {
-        _delay = std::clamp(2 * _delay, kShortest, kLongest);
+        _delay = std::clamp(2 * _delay, _shortest, _longest);
         _failedAt = when;
         _nextAttempt = when + _delay;
     }
-    void Reset() { *this = {}; }
+    void Reset() { *this = BackOff(_shortest, _longest); }
     /// Cuts this one wait to the shortest.
-    void Hurry() { _nextAttempt = std::min(_nextAttempt, _failedAt + kShortest); }
+    void Hurry() { _nextAttempt = std::min(_nextAttempt, _failedAt + _shortest); }
     double NextAttempt() const { return _nextAttempt; }
 
 private:
-    static constexpr double kShortest = 1;
-    static constexpr double kLongest = 30;
-
+    double _shortest;
+    double _longest;
     double _delay = 0;
     double _failedAt = 0;
     double _nextAttempt = 0;

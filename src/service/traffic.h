@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/routine.h"
@@ -41,6 +43,13 @@ struct Traffic {
     std::vector<std::shared_ptr<CallState>> awaitingToken;
     MatchPostQueue matchPosts;
     OutageWatch outage;
+
+    /// The due results, by path and match id, that are queued or out; the others wait for `resultTimer` or a token.
+    std::set<std::pair<std::string, std::string>> resultsOut;
+    BackOff resultBackOff{2, 300};
+    RoutineHandle resultTimer;
+    /// The last result that was sent got no reply, so a reply to another call says that it may be sent again at once.
+    bool resultGotNoReply = false;
 };
 
 }  // namespace Solitaire::GameScripts

@@ -12,6 +12,7 @@
 namespace Solitaire::GameScripts {
 
 class MatchPlayer;
+struct DueResult;
 struct Endpoint;
 struct Traffic;
 
@@ -97,7 +98,12 @@ public:
     // These two reach the service one at a time in the order made, also after the table has gone. A body without a
     // match id is not sent.
     ServiceCall PostScoreData(const std::string& url, const std::string& jsonStr);
+    /// Keeps the result as `KeepResult` does and sends it, again and again, until the service has answered it.
     ServiceCall EndGamePost(const std::string& url, const std::string& jsonStr);
+    /// Keeps a result in the data folder, for the account of the token in hand, until the service has answered it.
+    /// Results kept so are sent again while the service does not answer them, and in a later run once its first token
+    /// is for their account.
+    void KeepResult(const std::string& url, const std::string& jsonStr);
 
     // The service's older way to play, about the game that `GetNewGame` found.
     ServiceCall GetNewGame();
@@ -167,6 +173,15 @@ private:
     /// Sends a refused or held call, unless it could now only charge for something that nobody waits for.
     void Resume(const Call& call);
     void GoHomeIfOutageBegins();
+
+    ServiceCall PostDueResult(const DueResult& result);
+    /// Sends the due results of this token's account that are neither out nor waiting for their time.
+    void SendDueResults();
+    /// Drops a result that the service has answered, and gives any other a time to be sent again.
+    void DueResultEnded(const CallState& call, const HttpResult& result);
+    void ScheduleDueResults();
+    /// The service is heard from again: a result that got no reply goes as soon as the shortest wait allows.
+    void HurryDueResults();
 
     void ScheduleAuthentication();
     void SendAuthentication();

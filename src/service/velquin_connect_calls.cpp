@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/game_time.h"
+#include "service/due_results.h"
 #include "service/log_text.h"
 #include "service/traffic.h"
 #include "service/velquin_connect.h"
@@ -75,6 +76,10 @@ void VelquinConnect::Transmit(const Call& call) {
     if (_traffic->changingAccount) return _traffic->awaitingToken.push_back(call);
 
     call->token = GETAuthToken();
+    if (const std::string& account = call->endpoint.account; !account.empty() && account != AccountOf(call->token)) {
+        Log::Info("The device has changed accounts, and a call of the account before waits for its token");
+        return Conclude(call, {.state = RequestState::Aborted});
+    }
     call->tokenSerial = _traffic->tokenSerial;
     call->sentAt = GameTime::Now();
 
@@ -127,6 +132,8 @@ void VelquinConnect::Conclude(const Call& call, const HttpResult& result) {
         TransmitNextPost();
     }
 
+    if (call->endpoint.Has(kDueResult)) DueResultEnded(*call, result);
+
     if (result.reply) {
         HandleReply(*call, ServiceReply(*result.reply, call), wanted);
     } else {
@@ -159,6 +166,7 @@ void VelquinConnect::HandleReply(CallState& call, const ServiceReply& reply, boo
     }
 
     _traffic->outage.Succeeded(call.byPlayer);
+    HurryDueResults();
     if (endpoint.Has(kNeedsBody) && reply.body.empty()) {
         Log::Info("Empty Data");
         call.unreadable = true;

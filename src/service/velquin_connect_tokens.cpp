@@ -193,6 +193,7 @@ void VelquinConnect::AdoptTokens(const AuthData& tokens) {
     if (payload && !isResumed(kBalancePath)) GetCoins();
     if (!isResumed(kFriendsInfoPath)) GetInviteLink();
     if (std::exchange(traffic.lastAuthenticationFailed, false) && !isResumed(kAccountPath)) GetUsername();
+    SendDueResults();
 
     if (isAMember && (!wasMember || accountChanged || replacesStoredWord)) OnMembershipChanged(true);
     if (leftStoredMember) OnMembershipChanged(false);

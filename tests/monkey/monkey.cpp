@@ -483,12 +483,16 @@ bool Monkey::CheckCharges() {
 }
 
 bool Monkey::CheckResults() {
-    std::map<std::string, int> results;
+    // A result whose reply was lost is sent again, and the service answers the copy without deciding anew; a result
+    // that differs from the first is a second decision.
+    std::map<std::string, std::string> results;
     for (const auto& served : _service.ServedRequests()) {
         if (served.status != 200 || !PostsResult(served.request.path)) continue;
         const std::string match = GameScripts::MatchIdOf(served.request.body);
-        if (!match.empty() && ++results[match] > 1) {
-            return Broken(fmt::format("a second result for the match {}: {}", match, served.request.body));
+        if (match.empty()) continue;
+        const auto [first, isFirst] = results.try_emplace(match, served.request.body);
+        if (!isFirst && first->second != served.request.body) {
+            return Broken(fmt::format("a different result for the match {}: {}", match, served.request.body));
         }
     }
     return true;

@@ -1,3 +1,4 @@
+#include "engine/game_time.h"
 #include "service/client_fixture.h"
 #include "service/records/match.h"
 
@@ -49,7 +50,7 @@ TEST_F(MatchPosts, ArriveInOrderAcrossARenewalThatFailsAtFirst) {
     EXPECT_THAT(heard, ElementsAre("matchResult"));
 }
 
-TEST_F(MatchPosts, AFailedPostIsNotRepeatedAndHoldsNothingUp) {
+TEST_F(MatchPosts, AFailedPostHoldsNothingUpAndOnlyAResultIsRepeated) {
     for (const std::function<void(Call&)>& end :
          {std::function<void(Call&)>(Answers(500)), {EndsIn(RequestState::Error)}}) {
         Play(3);
@@ -57,6 +58,93 @@ TEST_F(MatchPosts, AFailedPostIsNotRepeatedAndHoldsNothingUp) {
     }
     EXPECT_THAT(heard, IsEmpty());
 }
+
+/// Notes when each result is sent, and ends it as `end` says.
+struct ResultsSent : MatchPosts {
+    void EndResults(std::function<void(Call&)> end) {
+        faults["post"] = [this, end](Call& call) {
+            sentAt.push_back(GameTime::Now());
+            end(call);
+        };
+    }
+    std::vector<int> Waits() const {
+        std::vector<int> waits;
+        for (std::size_t i = 1; i < sentAt.size(); ++i) waits.push_back(static_cast<int>(sentAt[i] - sentAt[i - 1]));
+        return waits;
+    }
+
+    std::vector<double> sentAt;
+};
+
+TEST_F(ResultsSent, AgainWithGrowingWaitsUntilTheServiceHasAnsweredThem) {
+    const struct {
+        const char* name;
+        std::function<void(Call&)> end;
+        bool answers;
+    } ends[] = {
+        {"unavailable", Answers(503), false},
+        {"hung up", EndsIn(RequestState::Error), false},
+        {"timed out", EndsIn(RequestState::TimedOut), false},
+        {"taken", Answers(200, "{}"), true},
+        {"unknown", Answers(404), true},
+        {"over", Answers(409), true},
+    };
+    for (const auto& [name, end, answers] : ends) {
+        SCOPED_TRACE(name);
+        sentAt.clear();
+        EndResults(end);
+        Play(0);
+        Wait(70);
+        if (!answers) {
+            EXPECT_THAT(Waits(), ElementsAre(2, 4, 8, 16, 32));
+            EndResults(Answers(200, "{}"));
+            Wait(70);
+        }
+        Wait(600);
+        EXPECT_THAT(sentAt, SizeIs(answers ? 1 : 7));
+    }
+    EXPECT_THAT(heard, Each(Eq("matchResult")));
+}
+
+TEST_F(ResultsSent, WithoutAReplyGoAgainOnceTheServiceAnswersAnotherCall) {
+    EndResults(EndsIn(RequestState::Error));
+    Play(0);
+    Wait(10);
+    EXPECT_THAT(Waits(), ElementsAre(2, 4));
+    client->GetUsername();
+    Wait(0.1f);
+    EXPECT_THAT(sentAt, SizeIs(4)) << "the shortest wait after the last has passed";
+}
+
+/// The calls of each minute of a lasting outage in which a result is due.
+struct CallsAMinute {
+    const char* name;
+    std::map<std::string, std::function<void(ClientFixture::Call&)>> faults;
+};
+
+struct ResultDueInAnOutage : MatchPosts, WithParamInterface<CallsAMinute> {};
+
+TEST_P(ResultDueInAnOutage, CostsAtMostOneAttemptAMinuteAfterTheFirst) {
+    faults = GetParam().faults;
+    Play(0);
+    Wait(60);
+    EXPECT_LE(http.calls.size(), 30u);
+    for (int minute = 0; minute < 10; ++minute) {
+        http.calls.clear();
+        Wait(60);
+        // An attempt that is refused for its token is made once more with the next.
+        EXPECT_LE(std::ranges::count(Paths(), "post"), 2) << minute;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ResultDueInAnOutage,
+    Values(CallsAMinute{"HangingUp", {{"*", EndsIn(RequestState::Error)}}},
+           CallsAMinute{"RefusingEveryToken",
+                        {{"post", Answers(401)}, {"account/financials", Answers(401)}, {"friends/info", Answers(401)}}},
+           CallsAMinute{"RefusingAll", {{"*", Answers(401)}}},
+           CallsAMinute{"Nonsense", {{"*", Answers(200, "<html>")}}}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(MatchPosts, OutliveTheTableButTheNextTableDoesNotGetTheirResult) {
     ExpireToken();

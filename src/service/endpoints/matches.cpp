@@ -88,23 +88,6 @@ ServiceCall VelquinConnect::PostScoreData(const std::string& url, const std::str
         {.method = HttpMethod::Post, .path = url, .body = jsonStr, .logs = Logs::UrlThenBody, .variant = kMatchScore});
 }
 
-ServiceCall VelquinConnect::EndGamePost(const std::string& url, const std::string& jsonStr) {
-    const std::string matchId = MatchIdOf(jsonStr);
-    if (matchId.empty()) return {};
-    Log::Info("EndGamePost");
-    return Send({.method = HttpMethod::Post,
-                 .path = url,
-                 .body = jsonStr,
-                 .logs = Logs::UrlThenBody,
-                 .variant = kMatchResult,
-                 .receiver = Bind(this, &VelquinConnect::OnEndGamePostRequestFinished, matchId)});
-}
-
-void VelquinConnect::OnEndGamePostRequestFinished(const std::string& matchId, const ServiceReply& reply) {
-    const MatchPlayer* player = MPlayer();
-    if (player && player->_matchId == matchId) routes.matchResult(reply);
-}
-
 ServiceCall VelquinConnect::GetNewGame() {
     return Send({.path = "game/find",
                  .logs = Logs::Url,

@@ -1,5 +1,7 @@
 #include "service/records/match.h"
 
+#include <functional>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -245,6 +247,83 @@ TEST_F(Match, KeepsItsPostsInOrderWhenTheTokenExpires) {
     std::vector<int> scores;
     for (const std::string& body : Posts("game/score")) scores.push_back(ReadJson<ScoreData>(body)->score);
     EXPECT_THAT(scores, ElementsAre(10, 25, 25, 35, 50)) << "the refused post is repeated before the next";
+}
+
+TEST_F(Match, KeepsItsResultThroughAKillBeforeThePostAndPostsItOnceAtTheNextStart) {
+    for (const float beforeTheKill : {0.05f, 0.2f, 0.5f}) {
+        SCOPED_TRACE(beforeTheKill);
+        game.Service().ForgetRequests();
+        StartFreeMatch();
+        game.Tap("exit");
+        game.Tap("exit-yes");
+        game.Wait(beforeTheKill);
+        const std::string result = fmt::format(R"({{"gameId":"{}","stars":{}}})", MatchPlayer::Instance()->_matchId,
+                                               MatchPlayer::Instance()->Stars);
+        game.Kill();
+        EXPECT_THAT(Posts("game/result"), IsEmpty());
+
+        game.Start();
+        ASSERT_TRUE(game.WaitForControl("play-free"));
+        game.Wait(5);
+        EXPECT_THAT(Posts("game/result"), ElementsAre(result));
+        game.Restart();
+        ASSERT_TRUE(game.WaitForControl("play-free"));
+        game.Wait(5);
+        EXPECT_THAT(Posts("game/result"), SizeIs(1)) << "the service has it";
+    }
+}
+
+TEST_F(Match, SendsItsResultAgainUntilTheServiceHasItAndThenShowsIt) {
+    using When = TestService::When;
+    const std::function<void(TestService&)> faults[] = {
+        [](TestService& service) { service.Fail("game/result", 503, 2); },
+        [](TestService& service) { service.HangUp("game/result", When::AfterServing, 2); },
+        [](TestService& service) { service.HangUp("game/result", When::BeforeServing, 2); },
+    };
+    for (const auto& fault : faults) {
+        game.Service().ForgetRequests();
+        StartFreeMatch();
+        fault(game.Service());
+        GiveUp();
+        EXPECT_TRUE(game.Shows("The result is awaited"));
+        game.Wait(8);
+        EXPECT_THAT(Posts("game/result"), SizeIs(3));
+        EXPECT_FALSE(game.Shows("The result is awaited"));
+        EXPECT_TRUE(game.Shows("100")) << "the opponent's score";
+
+        game.Tap("result-continue");
+        ASSERT_TRUE(game.WaitForControl("play-free"));
+        game.Wait(120);
+        EXPECT_THAT(Posts("game/result"), SizeIs(3));
+        EXPECT_EQ(game.Service().ServedRequests("game/result").back().status, 200);
+    }
+}
+
+TEST_F(Match, SendsAKeptResultOnlyUnderItsOwnAccountsToken) {
+    StartFreeMatch();
+    game.Tap("exit");
+    game.Tap("exit-yes");
+    game.Wait(0.1f);
+    game.Kill();
+    const std::string kept = game.Settings().GetString("vqsolitaire_dueresults");
+    ASSERT_NE(kept.find(R"("account":")"), std::string::npos);
+    std::string another = kept;
+    another.replace(another.find(R"("account":")") + 11, 0, "another-");
+    game.Settings().SetString("vqsolitaire_dueresults", another);
+
+    game.Start();
+    ASSERT_TRUE(game.WaitForControl("play-free"));
+    game.Wait(70);
+    EXPECT_THAT(Posts("game/result"), IsEmpty());
+    EXPECT_EQ(game.Settings().GetString("vqsolitaire_dueresults"), another) << "kept for that account";
+
+    game.Kill();
+    game.Settings().SetString("vqsolitaire_dueresults", kept);
+    game.Start();
+    ASSERT_TRUE(game.WaitForControl("play-free"));
+    game.Wait(5);
+    EXPECT_THAT(Posts("game/result"), SizeIs(1));
+    EXPECT_FALSE(game.Settings().HasKey("vqsolitaire_dueresults"));
 }
 
 struct Outage {
