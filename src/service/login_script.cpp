@@ -85,7 +85,7 @@ void LoginScript::ShowLoginState() {
 
 /// A refusal that the service explained is already in `errorText`.
 void LoginScript::SayLinkFailed(CallFailure failure) {
-    if (failure == CallFailure::NoReply) return ShowResponse(kNotReached);
+    if (failure == CallFailure::NoReply || failure == CallFailure::NotSent) return ShowResponse(kNotReached);
     if (errorText->GetText().empty()) ShowResponse(kAnsweredWithError);
 }
 
