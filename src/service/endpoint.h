@@ -37,6 +37,9 @@ enum Variant : unsigned {
     kMatchScore = 1 << 11,
     kMatchResult = 1 << 12,
     kMatchPost = kMatchScore | kMatchResult,
+
+    /// Sent but unanswered, it may have moved the device to another account, which only a new token tells.
+    kMayChangeAccount = 1 << 13,
 };
 
 enum class ContentType { None, Json };
