@@ -120,6 +120,10 @@ TEST_P(EveryWayToPlay, AReplyLostAfterTheEntryWasTakenIsNeitherRepeatedNorCalled
     EXPECT_EQ(MatchPlayer::Instance()->Coins, kBalance - GetParam().entry);
     EXPECT_EQ(service.Balance("Isolde"), kBalance - GetParam().entry);
     EXPECT_EQ(Sent(GetParam().path), 1u);
+
+    // As the player is told, the history shows the seat, waiting until the service settles it.
+    Follow({"search-back", "footer-history"});
+    EXPECT_TRUE(game.WaitForText("WAITING"));
 }
 
 TEST_P(EveryWayToPlay, ASearchThatCouldNotBeSentSaysThatNothingWasCharged) {
