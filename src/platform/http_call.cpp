@@ -33,7 +33,7 @@ std::string_view StatusText(std::string_view line) {
 
 HttpCall::HttpCall(CurlHttp::Serial serial, HttpRequest request, HttpClient::Completion completion)
     : serial(serial), _request(std::move(request)), _completion(std::move(completion)) {
-    if (auto reason = ReasonToRefuse(_request)) _result = {.error = std::move(*reason)};
+    if (auto reason = ReasonToRefuse(_request)) _result = {.error = std::move(*reason), .neverSent = true};
 }
 
 template <class Value>
@@ -132,6 +132,7 @@ void HttpCall::Finish(CURLcode code) {
         default:
             _result = {.error = curl_easy_strerror(code)};
     }
+    _result->neverSent = !_sent;
     Detach();
 }
 

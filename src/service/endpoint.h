@@ -39,6 +39,8 @@ enum Variant : unsigned {
     kMatchPost = kMatchScore | kMatchResult,
     /// A result that is kept in the data folder until the service has answered it.
     kDueResult = 1 << 13,
+    /// Sent but unanswered, it may have moved the device to another account, which only a new token tells.
+    kMayChangeAccount = 1 << 14,
 };
 
 enum class ContentType { None, Json };

@@ -6,6 +6,7 @@
 #include "service/log_text.h"
 #include "service/match_player.h"
 #include "service/velquin_connect.h"
+#include "toolkit/components/rotate_object.h"
 
 namespace Solitaire::GameScripts {
 namespace {
@@ -16,6 +17,8 @@ VelquinConnect& VQConnect() {
 
 constexpr char kNotReached[] = "The service could not be reached. Please try again.";
 constexpr char kAnsweredWithError[] = "The service answered with an error. Please try again.";
+constexpr char kNoAnswer[] =
+    "The service did not answer in time. Your login may have gone through: if so, the game will log you in.";
 
 }  // namespace
 
@@ -30,7 +33,7 @@ void LoginScript::OnCreate() {
     passwordInput->masked = true;
     GetUsername();
     ShowLoginState();
-    VQConnect().OnMembershipChanged.Subscribe(Bind(this, [this](bool) { ShowLoginState(); }));
+    VQConnect().OnMembershipChanged.Subscribe(Bind(this, &LoginScript::OnMembershipChanged));
     VQConnect().OnAccountChanged.Subscribe(Bind(this, &LoginScript::ShowLoginState));
     VQConnect().OnLoggedOut.Subscribe(Bind(this, &LoginScript::ForgetLogin));
 }
@@ -44,11 +47,16 @@ void LoginScript::GetUsername() {
 }
 
 void LoginScript::Click() {
-    if (_call.IsPending()) return;
+    if (_call.IsPending()) {
+        if (_linking) ShowBusy(true, "Still logging in…");
+        return;
+    }
     ShowResponse("");
+    _linkUnsettled = false;
     _call = VQConnect()
                 .StartAuthentication(emailInput->GetText(), passwordInput->GetText())
                 .OnFailure(Bind(this, &LoginScript::SayLinkFailed));
+    ShowBusy(true, "Logging in…");
 }
 
 void LoginScript::OnClickLogout() {
@@ -66,6 +74,8 @@ void LoginScript::LoginLogoutClick() {
 }
 
 void LoginScript::SetLoggedIn() {
+    ShowBusy(false);
+    _linkUnsettled = false;
     passwordInput->SetText("");
     loginOutText->SetText("Logout");
     VQConnect().ShowMainScreen();
@@ -83,10 +93,28 @@ void LoginScript::ShowLoginState() {
     loginOutText->SetText(VQConnect().signedIn ? "Logout" : "Login");
 }
 
-/// A refusal that the service explained is already in `errorText`.
+void LoginScript::OnMembershipChanged(bool member) {
+    ShowLoginState();
+    if (member && _linkUnsettled) SetLoggedIn();
+}
+
+/// A refusal that the service explained is already in `errorText`. The client asks for a new token after a link that
+/// went out unanswered, and that token says whether the device is a member's now.
 void LoginScript::SayLinkFailed(CallFailure failure) {
-    if (failure == CallFailure::NoReply) return ShowResponse(kNotReached);
+    ShowBusy(false);
+    if (failure == CallFailure::NotSent) return ShowResponse(kNotReached);
+    if (failure == CallFailure::NoReply) {
+        _linkUnsettled = true;
+        return ShowResponse(kNoAnswer);
+    }
     if (errorText->GetText().empty()) ShowResponse(kAnsweredWithError);
+}
+
+void LoginScript::ShowBusy(bool busy, std::string_view label) {
+    _linking = busy;
+    submitLabel->SetText(std::string(label));
+    busySpinner->isRotating = busy;
+    busySpinner->Object().SetActive(busy);
 }
 
 void LoginScript::ForgetLogin() {

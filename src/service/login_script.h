@@ -10,6 +10,10 @@ class InputField;
 class Text;
 }  // namespace Solitaire
 
+namespace Solitaire::GameUtils {
+class RotateObject;
+}
+
 namespace Solitaire::GameScripts {
 
 /// The login panel, which links this device to a registered account and unlinks it again. The client finds it on the
@@ -39,15 +43,23 @@ public:
     /// The label of the button bound to `LoginLogoutClick`; it follows the account.
     Ref<Text> loginOutText;
     Ref<Text> errorText;
+    /// The label of the button bound to `Click`, and a spinner beside it; they show a link under way.
+    Ref<Text> submitLabel;
+    Ref<GameUtils::RotateObject> busySpinner;
     /// Runs after any refusal has been put into `errorText`.
     Action logoutFailed;
 
 private:
     void ShowLoginState();
+    void OnMembershipChanged(bool member);
     void ForgetLogin();
     void SayLinkFailed(CallFailure failure);
+    void ShowBusy(bool busy, std::string_view label = "Log in");
 
     ServiceCall _call;
+    bool _linking = false;
+    /// A link went out and its answer was lost, so the next token tells whether it went through.
+    bool _linkUnsettled = false;
 };
 
 }  // namespace Solitaire::GameScripts

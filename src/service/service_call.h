@@ -15,6 +15,8 @@ enum class CallFailure {
     Unreadable,
     /// Nothing usable came back. The service may have acted on the call all the same.
     NoReply,
+    /// Nothing left this machine, so the service has not acted on the call.
+    NotSent,
 };
 
 /// The asker's handle on one request; it may be dropped, copied or kept for any time. The reply itself travels by the

@@ -51,7 +51,7 @@ ServiceCall VelquinConnect::Send(Endpoint endpoint) {
         .madeAt = GameTime::Now(),
     });
     if (_serverUrl.empty()) {
-        Invoke(0, Bind(this, [call] { call->Fail(CallFailure::NoReply); }));
+        Invoke(0, Bind(this, [call] { call->Fail(CallFailure::NotSent); }));
         return ServiceCall(call);
     }
 
@@ -141,7 +141,9 @@ void VelquinConnect::Conclude(const Call& call, const HttpResult& result) {
     }
 
     if (!askerWaits) return;
-    if (!result.reply || !wanted) {
+    if (!result.reply && result.neverSent) {
+        call->onFailure(CallFailure::NotSent);
+    } else if (!result.reply || !wanted) {
         call->onFailure(CallFailure::NoReply);
     } else if (!result.reply->IsSuccess()) {
         call->onFailure(CallFailure::Refused);
@@ -184,6 +186,7 @@ void VelquinConnect::HandleSilence(const CallState& call, const HttpResult& resu
     }
     if (wanted && endpoint.Has(error ? kHomeOnError : kHomeOnGiveUp)) GoHomeIfOutageBegins();
     if (!endpoint.Has(kLogsNoFailure)) LogSilence(result);
+    if (wanted && !result.neverSent && endpoint.Has(kMayChangeAccount)) AuthenticateAsNewAccount();
 }
 
 void VelquinConnect::GoHomeIfOutageBegins() {

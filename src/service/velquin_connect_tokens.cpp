@@ -147,7 +147,8 @@ void VelquinConnect::AuthenticationFailed() {
         if (call->endpoint.Has(kMatchPost)) {
             traffic.awaitingToken.push_back(call);
         } else {
-            call->Fail(call->refusedOnce ? CallFailure::Refused : CallFailure::NoReply);
+            // It was refused once, or held back unsent.
+            call->Fail(call->refusedOnce ? CallFailure::Refused : CallFailure::NotSent);
         }
     }
 }

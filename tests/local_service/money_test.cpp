@@ -50,6 +50,30 @@ TEST(LocalServiceMoney, AnAbandonedMatchEndsWithItsLastScore) {
     EXPECT_EQ(ann.Get("game/notifications")["game"].size(), 1u);
 }
 
+TEST(LocalServiceMoney, AMatchPaidForButNeverPlayedIsInTheHistoryUntilItIsSettled) {
+    TestService service;
+    Device ann = Device::OfMember(service, "Ann", 100);
+    service.PrepareOpponentScore(10);
+    const Json id = ann.Get("game/find/paid/1")["game_id"];
+    const auto onlyRow = [&] {
+        const Json rows = ann.Post("game/history", {{"start_record", 0}})["game"];
+        EXPECT_EQ(rows.size(), 1u);
+        return rows.empty() ? Json() : rows[0];
+    };
+    Json row = onlyRow();
+    EXPECT_EQ(row["game_id"], id);
+    EXPECT_EQ(row["game_type"], "1");
+    EXPECT_EQ(row["opponent_playing"], 1);
+
+    service.AdvanceClock(kMatchLifetime);
+    ann.Authenticate();
+    row = onlyRow();
+    EXPECT_EQ(row["opponent_playing"], 0);
+    EXPECT_EQ(row["player_score"], 0);
+    EXPECT_EQ(row["opponent_score"], 10);
+    EXPECT_EQ(service.Balance("Ann"), 0);
+}
+
 TEST(LocalServiceMoney, TheTournamentTakesOneEntryForTenGamesAndPaysItsLeader) {
     TestService service;
     Device ann = Device::OfMember(service, "Ann", kTournament.entry);

@@ -60,6 +60,7 @@ TEST(CurlHttp, RefusesWhatIsUnsafeToSend) {
         const HttpResult result = Fetch(http, request);
         EXPECT_EQ(result.state, RequestState::Error) << request.url;
         EXPECT_THAT(result.error, ::testing::ContainsRegex("^(The address|A header)"));
+        EXPECT_TRUE(result.neverSent);
     }
     EXPECT_EQ(peer.Connections(), 0);
 }
@@ -96,10 +97,27 @@ TEST(CurlHttp, AbortsAReplyOfMoreThanEightMegabytes) {
 TEST(CurlHttp, TellsSilenceBeforeTheRequestFromSilenceAfterIt) {
     ScriptedPeer mute({});
     CurlHttp impatient({.totalLimit = 500ms});
-    EXPECT_EQ(Fetch(impatient, {.url = mute.Url()}).state, RequestState::TimedOut);
+    const HttpResult unanswered = Fetch(impatient, {.url = mute.Url()});
+    EXPECT_EQ(unanswered.state, RequestState::TimedOut);
+    EXPECT_FALSE(unanswered.neverSent);
     // The peer speaks no TLS, so the handshake never ends.
     CurlHttp hasty({.connectLimit = 50ms});
-    EXPECT_EQ(Fetch(hasty, {.url = "https://" + mute.Host()}).state, RequestState::ConnectionTimedOut);
+    const HttpResult unconnected = Fetch(hasty, {.url = "https://" + mute.Host()});
+    EXPECT_EQ(unconnected.state, RequestState::ConnectionTimedOut);
+    EXPECT_TRUE(unconnected.neverSent);
+
+    std::string closedUrl;
+    {
+        const ScriptedPeer closed({});
+        closedUrl = closed.Url();
+    }
+    const HttpResult refused = Fetch(impatient, {.method = HttpMethod::Post, .url = closedUrl, .headers = {kToken}});
+    EXPECT_EQ(refused.state, RequestState::Error);
+    EXPECT_TRUE(refused.neverSent);
+    ScriptedPeer rude({ScriptedPeer::kHangUp});
+    const HttpResult hungUp = Fetch(impatient, {.method = HttpMethod::Post, .url = rude.Url(), .headers = {kToken}});
+    EXPECT_EQ(hungUp.state, RequestState::Error);
+    EXPECT_FALSE(hungUp.neverSent);
 }
 
 TEST(CurlHttp, AtExitFinishesAChainOfPostsButDoesNotWaitForEver) {

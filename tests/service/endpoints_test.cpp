@@ -312,7 +312,7 @@ TEST_F(WithoutService, NothingIsSentAndCallsFail) {
     Watched(client->EndGamePost("p", kBody));
     Wait(40);
     EXPECT_THAT(http.calls, IsEmpty());
-    EXPECT_THAT(heard, ElementsAre("no reply", "no reply"));
+    EXPECT_THAT(heard, ElementsAre("not sent", "not sent"));
     EXPECT_FALSE(search.IsPending());
 }
 

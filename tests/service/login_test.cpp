@@ -2,6 +2,7 @@
 #include "engine/ui/text.h"
 #include "service/client_fixture.h"
 #include "service/login_script.h"
+#include "toolkit/components/rotate_object.h"
 
 namespace Solitaire::GameScripts {
 namespace {
@@ -22,8 +23,10 @@ struct Login : ClientFixture {
         };
         const Node screen("LoginScreen");
         panel = &screen.Add<LoginScript>();
-        Show(screen.Children({field().As(panel->emailInput), field().As(panel->passwordInput),
-                              text().As(panel->loginOutText), text().As(panel->errorText)}));
+        Show(
+            screen.Children({field().As(panel->emailInput), field().As(panel->passwordInput),
+                             text().As(panel->loginOutText), text().As(panel->errorText), text().As(panel->submitLabel),
+                             Node().With<GameUtils::RotateObject>().As(panel->busySpinner)}));
         client->OnMembershipChanged.Subscribe(Unowned([this](bool is) { heard.push_back(is ? "member" : "guest"); }));
         client->OnLoggedOut.Subscribe(Note("logged out"));
     }
@@ -88,6 +91,40 @@ TEST_F(Login, ARefusalIsShownAndThePasswordIsNeitherLoggedNorStored) {
     EXPECT_TRUE(log.Contains("Not ***, surely"));
     EXPECT_FALSE(log.Contains("hunter"));
     EXPECT_THAT(settings.values, Each(Pair(_, VariantWith<std::string>(Not(HasSubstr("hunter"))))));
+}
+
+TEST_F(Login, ALinkWithoutAnAnswerSaysWhetherItMayHaveGoneThrough) {
+    Open();
+    const struct {
+        const char* name;
+        std::function<void(Call&)> end;
+        const char* said;
+        bool linkedMeanwhile;
+    } ends[] = {
+        {"refused", [](Call& call) { call.Refuse(); }, "could not be reached", false},
+        {"not connected in time", EndsIn(RequestState::ConnectionTimedOut), "could not be reached", false},
+        {"lost", EndsIn(RequestState::Error), "did not answer in time", false},
+        {"not answered in time", EndsIn(RequestState::TimedOut), "did not answer in time", true},
+    };
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.name);
+        faults[kLink] = Hangs;
+        Call& link = Submit();
+        EXPECT_EQ(panel->submitLabel->GetText(), "Logging in…");
+        EXPECT_TRUE(panel->busySpinner->Object().IsActive());
+        const std::size_t tokens = authenticationTimes.size();
+        linked = end.linkedMeanwhile;
+        end.end(link);
+        Wait(2);
+        EXPECT_THAT(panel->errorText->GetText(), HasSubstr(end.said));
+        EXPECT_EQ(panel->submitLabel->GetText(), "Log in");
+        EXPECT_FALSE(panel->busySpinner->Object().IsActive());
+        // Only a link that went out may have changed the account, which the next token tells.
+        EXPECT_EQ(authenticationTimes.size() > tokens, std::string_view(end.said) != "could not be reached");
+        EXPECT_EQ(client->isAMember, end.linkedMeanwhile);
+        EXPECT_EQ(panel->loginOutText->GetText(), end.linkedMeanwhile ? "Logout" : "Login");
+    }
+    EXPECT_THAT(heard, ElementsAre("home", "member"));
 }
 
 TEST_F(Login, TheServicesReasonForRefusingTheDeviceIsShown) {

@@ -71,11 +71,13 @@ Json PostResult(const Call& call) {
     return Outcome(call, match);
 }
 
+/// A seat is listed from the moment it is paid for, so that a match whose deal never reached the player shows as
+/// waiting until it is settled.
 Json History(const Call& call) {
     std::int64_t toSkip = std::int64_t{call.Number("start_record")} * kHistoryPageSize;
     Json rows = Json::array();
     for (const Match& match : call.world.matches | std::views::reverse) {
-        if (!match.Involves(call.player.id) || !match.SeatOf(call.player.id).finished) continue;
+        if (!match.Involves(call.player.id) || !match.SeatOf(call.player.id).started) continue;
         if (match.status == Status::Denied || match.status == Status::Expired || toSkip-- > 0) continue;
         rows.push_back(Row(call, match));
         if (rows.size() == kHistoryPageSize) break;

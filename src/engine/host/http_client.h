@@ -37,6 +37,9 @@ struct HttpResult {
     std::optional<HttpReply> reply;
     /// What went wrong, for `Error`.
     std::string error;
+    /// Nothing of the request left this machine, so the far end cannot have acted on it: the connection was refused or
+    /// never made. Always so for `ConnectionTimedOut`.
+    bool neverSent = false;
 };
 
 /// Never blocks, and never repeats a request by itself.

@@ -4,6 +4,7 @@
 #include "scenes/lobby/slides.h"
 #include "scenes/widgets/inputs.h"
 #include "service/login_script.h"
+#include "toolkit/components/rotate_object.h"
 #include "toolkit/windows/gui_controller.h"
 
 namespace Solitaire::Scenes {
@@ -35,7 +36,9 @@ void AddLoginPage(Lobby& lobby, const Action& openRegistration) {
                           TextField("login-email", "E-mail").As(login.emailInput),
                           PasswordField("login-password", "Password").As(login.passwordInput),
                           Label("", kBody.Colored(kBad).Centered().Lines(2)).Height(200).As(login.errorText),
-                          PrimaryButton("login-submit", "Log in", submit),
+                          PrimaryButton("login-submit", "Log in", submit)
+                              .As(login.submitLabel)
+                              .Child(Spinner(112, kInk).Inactive().As(login.busySpinner)),
                       },
                       {TextButton("login-register", "No account yet? Register", openRegistration)}));
 

@@ -108,8 +108,8 @@ Node Money(const Node& label) {
     return Row({Picture(Sprite("Sprites/Ui/coin"), 88, 88), label}, 16);
 }
 
-Node Spinner(float size) {
-    return Icon("spinner", kAction, size).With<GameUtils::RotateObject>();
+Node Spinner(float size, Color color) {
+    return Icon("spinner", color, size).With<GameUtils::RotateObject>();
 }
 
 Node ProgressBar(float height, Color track) {

@@ -54,7 +54,7 @@ Node Avatar(float size, Sprite sprite = Sprite("Sprites/Avatars/avatar1"));
 /// A coin beside a label, since a balance's text sometimes brings its own "$".
 Node Money(const Node& label);
 /// A ring that turns while its `RotateObject` says so.
-Node Spinner(float size);
+Node Spinner(float size, Color color = Theme::kAction);
 /// A `SimpleSlider`; a column makes it as wide as itself.
 Node ProgressBar(float height, Color track = Theme::kLine);
 /// What a list shows in place of rows.

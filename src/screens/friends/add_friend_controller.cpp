@@ -56,7 +56,8 @@ void AddFriendController::OnPostDataComplete(const ServiceReply& reply) {
 
 /// The name stays in the input for another try.
 void AddFriendController::OnFailure(GameScripts::CallFailure failure) {
-    if (failure != GameScripts::CallFailure::NoReply) return;
+    using enum GameScripts::CallFailure;
+    if (failure != NoReply && failure != NotSent) return;
     Respond("No connection. Please try again", false);
     ClearLater(Bind(addFriendResponseText, &Text::SetText, ""));
 }

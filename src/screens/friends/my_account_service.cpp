@@ -109,7 +109,7 @@ void MyAccountService::SendChallengeRequestToApi(const std::string& friendID) {
 }
 
 void MyAccountService::AwaitPaidGame(const GameScripts::ServiceCall& call) {
-    MatchGuard::Get().Hold(call, Bind(this, &MyAccountService::ReportNoMatch));
+    MatchGuard::Get().Hold(call, Bind(this, [this](GameScripts::CallFailure) { ReportNoMatch(); }));
 }
 
 void MyAccountService::ReportNoMatch() {

@@ -54,7 +54,8 @@ void BeatTheScoreController::SendRequest() {
     _unanswered = false;
     _call = client.GetBeatTheScoreData(client.isAMember ? myBeatTheScoreUrl : beatTheScoreUrl)
                 .OnFailure(Bind(this, [this](GameScripts::CallFailure failure) {
-                    _unanswered = failure == GameScripts::CallFailure::NoReply;
+                    using enum GameScripts::CallFailure;
+                    _unanswered = failure == NoReply || failure == NotSent;
                 }));
 }
 

@@ -100,10 +100,14 @@ void FindGameController::Search() {
                            isFree ? MatchGuard::Stake::Free : MatchGuard::Stake::Paid);
 }
 
-/// The service may have taken the entry of a search whose reply brought no match, so the search is not repeated; the
-/// balance and the history show what became of it.
-void FindGameController::OnSearchFailed(bool isFree) {
+/// The service may have taken the entry of a search that reached it and whose reply brought no match, so the search is
+/// not repeated; the balance and the history show what became of it.
+void FindGameController::OnSearchFailed(bool isFree, GameScripts::CallFailure failure) {
     if (isFree) return ShowNoMatch("The service did not give us a match. Check your connection and try again.");
+    if (failure == GameScripts::CallFailure::NotSent) {
+        return ShowNoMatch(
+            "The service could not be reached, and nothing was charged. Check your connection and try again.");
+    }
     ShowNoMatch("No match came back, but your entry may have been taken. Your game history will show it.");
     VqConnect().GetCoins();
 }

@@ -67,7 +67,7 @@ private:
     void Search();
     GameScripts::ServiceCall Request() const;
     void ShowSearching();
-    void OnSearchFailed(bool isFree);
+    void OnSearchFailed(bool isFree, GameScripts::CallFailure failure);
     void ShowNoMatch(std::string_view reason);
     void OnSentinel(std::string_view sentinel);
     void OnLeft();

@@ -22,12 +22,12 @@ void MatchGuard::AfterGates(Action request) {
     Ref(GameScripts::VelquinConnect::Instance())->AfterAllGates(decided(std::move(request)), decided({}));
 }
 
-void MatchGuard::Hold(GameScripts::ServiceCall call, Action onFailure, Stake stake) {
+void MatchGuard::Hold(GameScripts::ServiceCall call, Callback<GameScripts::CallFailure> onFailure, Stake stake) {
     _held = true;
     _stake = stake;
-    call.OnFailure(Bind(this, [this, onFailure] {
+    call.OnFailure(Bind(this, [this, onFailure](GameScripts::CallFailure failure) {
         Release();
-        onFailure();
+        onFailure(failure);
     }));
     OnPaidMatchChanged(IsHoldingPaidMatch());
 }

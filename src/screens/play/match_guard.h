@@ -29,7 +29,8 @@ public:
     /// meanwhile, so that a second tap asks for nothing; the request is dropped if a scene begins to load first.
     void AfterGates(Action request);
     /// Takes over the call's `OnFailure`, and passes it on to `onFailure` after letting go.
-    void Hold(GameScripts::ServiceCall call, Action onFailure = {}, Stake stake = Stake::Paid);
+    void Hold(GameScripts::ServiceCall call, Callback<GameScripts::CallFailure> onFailure = {},
+              Stake stake = Stake::Paid);
     void Release();
 
     /// Whether `IsHoldingPaidMatch`, after each `Hold` and `Release`.

@@ -14,7 +14,7 @@ using namespace Kestrune::Model::SerializedData;
 
 constexpr unsigned kLoginVariant = kLogsNoFailure | kHomeOnError | kHomeOnGiveUp | kOutlivesScene;
 /// The player waits on the login slide to read how a link ended, so it stays there, and every end is logged.
-constexpr unsigned kLinkVariant = kOutlivesScene | kSecond401IsRefusal;
+constexpr unsigned kLinkVariant = kOutlivesScene | kSecond401IsRefusal | kMayChangeAccount;
 
 std::string Trimmed(std::string_view text) {
     constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";

@@ -1,3 +1,5 @@
+#include <future>
+
 #include "lobby_test.h"
 #include "screens/shell/member_load.h"
 
@@ -70,22 +72,12 @@ TEST_F(Account, ALinkThatFailsSaysSoAndCanBeTriedAgain) {
         const char* logged;
     };
     const Fault faults[] = {
-        {"hangs up", [&] { service.HangUp(kLink); }, [&] { service.Heal(); }, "could not be reached",
+        {"hangs up", [&] { service.HangUp(kLink); }, [&] { service.Heal(); }, "may have gone through",
          "Request Finished with Error!"},
-        {"is out", [&] { service.Stop(); }, [&] { service.Start(); }, "could not be reached",
+        {"is out", [&] { service.Stop(); }, [&] { service.Start(); }, "could not be reached. Please try again",
          "Request Finished with Error!"},
-        {"times out",
-         [&] {
-             service.Hang(kLink);
-             DoNotWaitForReplies();
-         },
-         [&] {
-             WaitForRepliesAgain();
-             service.Heal();
-         },
-         "could not be reached", "Processing the request Timed Out!"},
         {"sends a gateway's page", [&] { service.Replace(kLink, "<html><h1>502 Bad Gateway</h1></html>", 502); },
-         [&] { service.Heal(); }, "answered with an error", "Status Code: 502"},
+         [&] { service.Heal(); }, "answered with an error. Please try again", "Status Code: 502"},
     };
     const auto login = service.RegisterMember("Isolde", kBalance);
     StartAsGuest();
@@ -98,8 +90,7 @@ TEST_F(Account, ALinkThatFailsSaysSoAndCanBeTriedAgain) {
         fault.begin();
         const std::size_t logged = game.Log().size();
         game.Tap("login-submit");
-        EXPECT_TRUE(game.WaitForText(fault.said, 40));
-        EXPECT_TRUE(game.Shows("Please try again"));
+        EXPECT_TRUE(game.WaitForText(fault.said));
         EXPECT_EQ(game.Slide(), "login");
         EXPECT_THAT(game.Log().substr(logged), ::testing::HasSubstr(fault.logged));
         fault.end();
@@ -107,6 +98,66 @@ TEST_F(Account, ALinkThatFailsSaysSoAndCanBeTriedAgain) {
     Follow({"login-submit"});
     EXPECT_EQ(game.Slide(), "home");
     EXPECT_TRUE(game.Shows("Isolde"));
+}
+
+TEST_F(Account, ASlowLinkShowsThatItIsUnderWayAndATimeOutSaysWhatIsKnown) {
+    constexpr char kLink[] = "account/link/email";
+    const auto login = service.RegisterMember("Isolde", kBalance);
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "linked before the reply was lost" : "not linked by the time-out");
+        // Served, the link's reply is held until released; unserved, until healed.
+        std::promise<void> served, release;
+        std::future<void> servedNow = served.get_future();
+        const std::shared_future<void> released = release.get_future().share();
+        if (linked) {
+            service.Intercept(
+                kLink,
+                [&served, released](const auto& /*request*/, const auto& serve) {
+                    LocalService::Reply reply = serve();
+                    served.set_value();
+                    released.wait_for(std::chrono::seconds(10));
+                    return reply;
+                },
+                1);
+        } else {
+            service.Hang(kLink);
+        }
+        service.ForgetRequests();
+        StartAsGuest();
+        Follow({"login-logout", "prompt-login"});
+        game.Fill("login-email", login.email);
+        game.Fill("login-password", login.password);
+        DoNotWaitForReplies();
+
+        game.Tap("login-submit");
+        EXPECT_TRUE(game.Shows("Logging in…"));
+        EXPECT_FALSE(IsStill()) << "no spinner turns";
+        game.Tap("login-submit");
+        EXPECT_TRUE(game.Shows("Still logging in…"));
+        EXPECT_EQ(Sent(kLink), 1u);
+        if (linked) {
+            ASSERT_EQ(servedNow.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        }
+
+        ASSERT_TRUE(game.WaitForText("did not answer in time", 40));
+        EXPECT_TRUE(game.Shows("may have gone through"));
+        EXPECT_FALSE(game.Shows("ogging in…"));
+        WaitForRepliesAgain();
+        // The token that the game asks for next says whether the device is a member's now.
+        game.Wait(1);
+        EXPECT_EQ(game.Slide(), linked ? "home" : "login");
+        EXPECT_EQ(game.Shows("Logout"), linked);
+
+        // The service finishes the link late, and the next start shows it.
+        release.set_value();
+        service.Heal();
+        game.Restart();
+        ReachLobby(game);
+        EXPECT_TRUE(game.Shows("Logout"));
+        Follow({"login-logout"});
+        game.Wait(1);
+        game.Stop();
+    }
 }
 
 TEST_F(Account, TheStoredTokenSpeaksForTheAccountWhileTheServiceIsOut) {

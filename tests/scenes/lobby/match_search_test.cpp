@@ -120,6 +120,26 @@ TEST_P(EveryWayToPlay, AReplyLostAfterTheEntryWasTakenIsNeitherRepeatedNorCalled
     EXPECT_EQ(MatchPlayer::Instance()->Coins, kBalance - GetParam().entry);
     EXPECT_EQ(service.Balance("Isolde"), kBalance - GetParam().entry);
     EXPECT_EQ(Sent(GetParam().path), 1u);
+
+    // As the player is told, the history shows the seat, waiting until the service settles it.
+    Follow({"search-back", "footer-history"});
+    EXPECT_TRUE(game.WaitForText("WAITING"));
+}
+
+TEST_P(EveryWayToPlay, ASearchThatCouldNotBeSentSaysThatNothingWasCharged) {
+    StartAsMember();
+    const std::vector<std::string>& taps = GetParam().taps;
+    for (std::size_t tap = 0; tap + 1 < taps.size(); ++tap) Follow({taps[tap]});
+    service.Stop();
+    game.Tap(taps.back());
+
+    const bool paid = GetParam().entry > 0;
+    ASSERT_TRUE(game.WaitForText(paid ? "could not be reached, and nothing was charged" : "did not give us a match"));
+    EXPECT_FALSE(game.Shows("may have been taken"));
+    EXPECT_FALSE(game.Shows("game history"));
+
+    EXPECT_EQ(MatchPlayer::Instance()->Coins, kBalance);
+    EXPECT_EQ(service.Balance("Isolde"), kBalance);
 }
 
 TEST_F(MatchSearch, RevealsEachNameAndHandsOverTheLast) {

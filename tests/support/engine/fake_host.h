@@ -83,7 +83,11 @@ struct FakeHttp : HttpClient {
         void Reply(int status, std::string body = {}) {
             result = HttpResult{RequestState::Finished, HttpReply{status, "Status", std::move(body)}};
         }
-        void Fail(RequestState state) { result = HttpResult{state}; }
+        void Fail(RequestState state) {
+            result = HttpResult{.state = state, .neverSent = state == RequestState::ConnectionTimedOut};
+        }
+        /// As when nothing listens: nothing is sent.
+        void Refuse() { result = HttpResult{.error = "Could not connect to server", .neverSent = true}; }
         /// "" when the request has no such header.
         std::string Header(std::string_view name) const;
 
