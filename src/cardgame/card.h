@@ -29,6 +29,8 @@ public:
     void OnEndDrag(const PointerEvent& event) override;
     void OnCancelDrag() override;
     void OnPointerClick(const PointerEvent& event) override;
+    /// The table shows and hides cards as they move, and a quick player taps one straight after another.
+    bool TakesTapsAtOnce() const override { return true; }
 
     virtual void InitWithNumber(int cardNum) = 0;
     virtual void InitWithString(const std::string& /*cardString*/) {}

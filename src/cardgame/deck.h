@@ -12,6 +12,8 @@ namespace Kestrune::Controller {
 class Deck : public InputTarget {
 public:
     void OnPointerClick(const PointerEvent& event) override;
+    /// As a card's: the stock is tapped again and again.
+    bool TakesTapsAtOnce() const override { return true; }
 
     /// Puts every card in its place, with its face and its draggability. `firstTime` turns down all but the top card.
     virtual void UpdateCardsPosition(bool firstTime) = 0;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "engine/game_time.h"
 #include "engine/scene_object.h"
 
 namespace Solitaire {
@@ -86,7 +88,7 @@ SceneObject* Input::ObjectAt(Vec2 point) const {
 InputTarget* Input::TargetAt(Vec2 point) const {
     const SceneObject* object = ObjectAt(point);
     InputTarget* target = object ? object->Get<InputTarget>() : nullptr;
-    return target && IsListening(*target) ? target : nullptr;
+    return target && IsListening(*target) && SettledAt(*target) <= GameTime::Now() ? target : nullptr;
 }
 
 std::vector<InputTarget*> Input::TargetsAt(Vec2 point) const {
@@ -103,6 +105,15 @@ bool Input::IsListening(const InputTarget& target) {
         if (!object->TakesInput() || object->Opacity() <= 0 || object->IsDoomed()) return false;
     }
     return target.IsActiveAndEnabled();
+}
+
+double Input::SettledAt(const InputTarget& target) {
+    if (target.TakesTapsAtOnce()) return -std::numeric_limits<double>::infinity();
+    double shown = target.Object().ShownAt();
+    for (const SceneObject* object = target.Object().Parent(); object; object = object->Parent()) {
+        shown = std::max(shown, object->ShownAt());
+    }
+    return shown + kSettleSeconds;
 }
 
 void Input::Dispatch() {
@@ -125,6 +136,7 @@ void Input::DropDeafTargets() {
 void Input::HandleDown(Vec2 point) {
     CancelPointer();
     _pointer = {point, point};
+    _pressedAt = GameTime::Now();
     _pressed = TargetAt(point);
     const auto around = TargetsAt(point);
     const auto dragTaker = std::ranges::find_if(around, &InputTarget::TakesDrags);
@@ -150,7 +162,7 @@ void Input::HandleUp(Vec2 point) {
     if (const auto dragged = std::exchange(_dragged, nullptr)) dragged->OnEndDrag(_pointer);
     if (const auto pressed = std::exchange(_pressed, nullptr)) {
         pressed->OnPointerUp();
-        if (pressed == TargetAt(point)) pressed->OnPointerClick(_pointer);
+        if (pressed == TargetAt(point) && SettledAt(*pressed) <= _pressedAt) pressed->OnPointerClick(_pointer);
     }
 }
 

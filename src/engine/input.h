@@ -11,6 +11,9 @@ namespace Solitaire {
 /// Routes the host's input to the scene. There is one pointer: the mouse, or the first finger down.
 class Input {
 public:
+    /// The most that lies between the two taps of a double tap.
+    static constexpr double kSettleSeconds = 0.5;
+
     explicit Input(SceneObject& stage) : _stage(stage) {}
 
     /// For the host. Points are in the world; everything is queued until the next frame begins.
@@ -38,10 +41,14 @@ public:
 
     /// The topmost object at a point that is an input target or blocks input.
     SceneObject* ObjectAt(Vec2 point) const;
-    /// What a press at a point would reach.
+    /// What a press at a point would reach now.
     InputTarget* TargetAt(Vec2 point) const;
     /// Whether a target is shown and nothing above it in the tree has switched input off.
     static bool IsListening(const InputTarget& target);
+    /// The game time from which a press reaches the target: `kSettleSeconds` after it, or anything above it, was last
+    /// shown. So the second tap of a double tap never works what the first one has brought up under the finger, nor
+    /// does a press that began before its target was there. Drags and the wheel need no settling.
+    static double SettledAt(const InputTarget& target);
 
 private:
     friend class Engine;
@@ -66,6 +73,7 @@ private:
     int _touchCount = 0;
     bool _dispatching = false;
     PointerEvent _pointer;
+    double _pressedAt = 0;
     Ref<InputTarget> _pressed, _dragCandidate, _dragged, _keyboardHolder;
 };
 

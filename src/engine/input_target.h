@@ -22,6 +22,8 @@ public:
     virtual void OnPointerDown(const PointerEvent& /*event*/) {}
     virtual void OnPointerUp() {}
     virtual void OnPointerClick(const PointerEvent& /*event*/) {}
+    /// Whether a press reaches the target as soon as it is shown (`Input::SettledAt`).
+    virtual bool TakesTapsAtOnce() const { return false; }
 
     virtual bool TakesDrags() const { return false; }
     /// Followed at once by an `OnDrag` with the same event.

@@ -26,6 +26,7 @@ void Lifecycle::Propagate(SceneObject& object, bool parentActive, Components& ch
     const bool active = parentActive && object._active;
     if (active == object._activeInScene) return;
     object._activeInScene = active;
+    object.MarkShown();
     for (const auto& component : object._components) {
         if (!active) component->StopAllRoutines();
         changed.emplace_back(component.get());

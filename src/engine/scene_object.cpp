@@ -91,7 +91,19 @@ void SceneObject::Attach(std::unique_ptr<Component> component, bool ticks) {
 }
 
 void SceneObject::SetOpacity(float opacity) {
-    if (std::exchange(_opacity, opacity) != opacity) InvalidatePaint();
+    const float before = std::exchange(_opacity, opacity);
+    if (before == opacity) return;
+    InvalidatePaint();
+    if (before < 1 && opacity >= 1) MarkShown();
+}
+
+void SceneObject::SetTakesInput(bool takes) {
+    if (std::exchange(_takesInput, takes) || !takes) return;
+    MarkShown();
+}
+
+void SceneObject::MarkShown() {
+    if (_activeInScene) _shownAt = Engine::Current().Time();
 }
 
 void SceneObject::SetTint(Color tint) {

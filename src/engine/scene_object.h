@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -161,7 +162,12 @@ public:
     void SetBlocksInput(bool blocks) { _blocksInput = blocks; }
     /// When false, nothing in the subtree reacts to input, though it still shields what lies beneath it.
     bool TakesInput() const { return _takesInput; }
-    void SetTakesInput(bool takes) { _takesInput = takes; }
+    void SetTakesInput(bool takes);
+    /// The game time at which the object last came before the player: it became active in a scene, began to take
+    /// input, or finished fading in. For a moment after, no tap reaches it (`Input::SettledAt`).
+    double ShownAt() const { return _shownAt; }
+    /// For an object that has come under the finger otherwise, as what a closing pop-up uncovers or a moved row.
+    void MarkShown();
 
 private:
     friend class Component;
@@ -203,6 +209,7 @@ private:
     Vec2 _laidOutSize{0};
     Color _tint;
     float _opacity = 1;
+    double _shownAt = -std::numeric_limits<double>::infinity();
 
     bool _active = true;
     bool _activeInScene = false;

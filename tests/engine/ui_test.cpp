@@ -52,6 +52,50 @@ TEST_F(UiTest, TheTopmostThingTakesTheTapAndAClosingWindowNone) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(UiTest, AControlTakesNoTapUntilItHasBeenShownForAMoment) {
+    const struct {
+        const char* how;
+        void (*hide)(SceneObject&);
+        void (*show)(SceneObject&);
+    } ways[] = {
+        {"activated", [](SceneObject& panel) { panel.SetActive(false); },
+         [](SceneObject& panel) { panel.SetActive(true); }},
+        {"taking input", [](SceneObject& panel) { panel.SetTakesInput(false); },
+         [](SceneObject& panel) { panel.SetTakesInput(true); }},
+        {"faded in", [](SceneObject& panel) { panel.SetOpacity(0.5f); },
+         [](SceneObject& panel) { panel.SetOpacity(1); }},
+    };
+    const auto tapAtOnce = [this](double at, double shownAt) {
+        Wait(static_cast<float>(shownAt + at - engine.Time()));
+        engine.GetInput().PointerDown({0, 0});
+        Frame();
+        Release({0, 0});
+    };
+    for (const auto& [how, hide, show] : ways) {
+        SCOPED_TRACE(how);
+        clicks = 0;
+        SceneObject& panel = Show(Node().Fill().Child(CountingButton().Size(400, 400)));
+        hide(panel);
+        Wait(1);
+        show(panel);
+        const double shownAt = engine.Time();
+        for (const double at : {0.0, 0.1, 0.25, 0.4}) tapAtOnce(at, shownAt);
+        EXPECT_EQ(clicks, 0) << "the second tap of a double tap";
+        tapAtOnce(Input::kSettleSeconds, shownAt);
+        EXPECT_EQ(clicks, 1) << "a deliberate tap";
+
+        engine.GetInput().PointerDown({0, 0});
+        hide(panel);
+        Wait(0.2f);
+        show(panel);
+        Wait(1);
+        Release({0, 0});
+        EXPECT_EQ(clicks, 1) << "a press that began before it was shown";
+        panel.Destroy();
+        Frame();
+    }
+}
+
 TEST_F(UiTest, ADragScrollsWithThePointerAndIsNotATap) {
     ScrollView& list = ShowList(1000);
     Pull({0, -400}, {0, 300});

@@ -12,6 +12,8 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / Driver::kFrameRate;
 constexpr int kDragSteps = 8;
+/// The longest that a tap by name waits for its control to come in and settle, as a player's eye would.
+constexpr double kSettlingLimit = 2;
 
 }  // namespace
 
@@ -112,6 +114,8 @@ Outcome Driver::Act(Give give) {
 }
 
 Outcome Driver::Tap(std::string_view control) {
+    const double limit = _rig->engine.Time() + kSettlingLimit;
+    while (IsSettling(control) && _rig->engine.Time() < limit) Frame();
     const Result<Vec2> point = FindControl(control);
     return point ? Tap(*point) : Failure{point.Error()};
 }

@@ -1,8 +1,11 @@
 #include "drive/screen.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/engine.h"
+#include "engine/game_time.h"
 #include "engine/ui/control.h"
 #include "screens/shell/gui_slide.h"
 #include "screens/shell/gui_slider.h"
@@ -30,6 +33,10 @@ std::optional<Vec2> PointWorking(const Control& control) {
     return control.IsInteractable() ? PointReaching(control) : std::nullopt;
 }
 
+bool IsSettling(const Control& control) {
+    return control.IsInteractable() && Input::IsListening(control) && Input::SettledAt(control) > GameTime::Now();
+}
+
 std::string Obstacle(const Control& control) {
     if (!control.IsActiveAndEnabled()) return "is hidden";
     if (!control.IsInteractable()) return "is disabled";
@@ -54,7 +61,7 @@ std::optional<Vec2> PointReaching(const InputTarget& target) {
     for (const float y : kProbes) {
         for (const float x : kProbes) {
             const Vec2 point = area.PointAt({x, y});
-            if (Engine::Current().GetInput().TargetAt(point) == &target) return point;
+            if (Engine::Current().GetInput().ObjectAt(point) == &target.Object()) return point;
         }
     }
     return std::nullopt;
@@ -70,13 +77,24 @@ std::vector<ReachableControl> ReachableControls() {
     return reachable;
 }
 
+bool IsSettling(std::string_view name) {
+    return std::ranges::any_of(FindAll<Control>(), [name](const Control* control) {
+        return control->Object().Name() == name && IsSettling(*control) && PointWorking(*control);
+    });
+}
+
 Result<Vec2> FindControl(std::string_view name) {
     const Control* nearest = nullptr;
+    bool settling = false;
     for (const Control* control : Engine::Current().Stage().GetAllInChildren<Control>(true)) {
         if (control->Object().Name() != name) continue;
-        if (const auto point = PointWorking(*control)) return *point;
+        if (const auto point = PointWorking(*control)) {
+            if (!IsSettling(*control)) return *point;
+            settling = true;
+        }
         if (!nearest || control->IsActiveAndEnabled()) nearest = control;
     }
+    if (settling) return Failure{fmt::format("\"{}\" has only just appeared", name)};
     if (!nearest) return Failure{fmt::format("there is no control \"{}\" in this scene", name)};
     return Failure{fmt::format("\"{}\" {}", name, Obstacle(*nearest))};
 }

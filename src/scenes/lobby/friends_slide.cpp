@@ -126,7 +126,7 @@ void AddRemovalPopUp(Lobby& lobby, MyAccountService& hub) {
     const Node keep = PrimaryButton("remove-friend-no", "Keep friend", popUp.Dismiss());
     popUp.SetDialog("Remove this friend?", Prompt(Emblem("trash", kBad), words, {remove, keep}));
     popUp.Slide().OnPopUpChanged.Subscribe(Bind(hub, [&hub, &confirm = remove.Object()](bool open) {
-        IgnoreDoubleTap(hub, open ? confirm : hub.allFriendsController->allFriendsContainer->Object());
+        (open ? confirm : hub.allFriendsController->allFriendsContainer->Object()).MarkShown();
     }));
 }
 

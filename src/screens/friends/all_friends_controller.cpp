@@ -54,7 +54,7 @@ std::optional<std::size_t> AllFriendsController::PositionOf(const std::string& f
 void AllFriendsController::Remove(const std::string& friendId) {
     std::erase_if(data.friends, [&](const FriendData& each) { return each.friend_id == friendId; });
     ShowFriendRows(*allFriendsContainer, data.friends, *textForNoData);
-    IgnoreDoubleTap(*this, allFriendsContainer->Object());
+    allFriendsContainer->Object().MarkShown();
 }
 
 void AllFriendsController::RefreshIndexes() {

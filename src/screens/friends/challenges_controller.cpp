@@ -46,7 +46,7 @@ void ChallengesController::OnEveryFrame() {
 }
 
 void ChallengesController::GetFirstData() {
-    IgnoreDoubleTap(*this, receivedContainer->Object());
+    receivedContainer->Object().MarkShown();
     SendRequest();
 }
 
@@ -148,7 +148,7 @@ void ChallengesController::RejectChallenge(const DataHandlers::ChallengeRejectDa
 
     std::erase_if(receivedChallenges, [&](const Challenges& each) { return each.id == body.id; });
     DisplayReceivedData();
-    IgnoreDoubleTap(*this, receivedContainer->Object());
+    receivedContainer->Object().MarkShown();
     OnRejected(body.id);
 }
 

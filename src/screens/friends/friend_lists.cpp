@@ -11,12 +11,6 @@ void ShowFriendRows(RowList& list, const std::vector<FriendData>& entries, Scene
                         }));
 }
 
-void IgnoreDoubleTap(Component& screen, SceneObject& controls) {
-    constexpr float kDoubleTapSeconds = 0.35f;
-    controls.SetTakesInput(false);
-    screen.Invoke(kDoubleTapSeconds, Bind(controls, &SceneObject::SetTakesInput, true));
-}
-
 bool IsBlank(std::string_view name) {
     return name.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos;
 }

@@ -12,10 +12,6 @@ namespace Solitaire::GUI::MyAccount {
 /// One numbered `MyFriend` row for each entry, or else `noData`. Call it again whenever `entries` changes.
 void ShowFriendRows(RowList& list, const std::vector<FriendData>& entries, SceneObject& noData);
 
-/// For controls that have just appeared or moved: they take no input for a moment, or the second half of a double tap
-/// would pay for, or turn down, whatever has come under the finger. `screen` must stay active meanwhile.
-void IgnoreDoubleTap(Component& screen, SceneObject& controls);
-
 bool IsBlank(std::string_view name);
 
 }  // namespace Solitaire::GUI::MyAccount

@@ -36,7 +36,7 @@ void FriendRequestsController::Forget() {
 void FriendRequestsController::Remove(const std::string& friendId) {
     std::erase_if(data.friends, [&](const FriendData& each) { return each.friend_id == friendId; });
     ShowFriendRows(*container, data.friends, *textNoData);
-    IgnoreDoubleTap(*this, container->Object());
+    container->Object().MarkShown();
 }
 
 void FriendRequestsController::UpdateInputCountField() {

@@ -31,7 +31,7 @@ void JostraController::OnFirstFrame() {
 void JostraController::GetFirstData(const std::string& friendID, const std::string& friendName) {
     ChangeTab(Tab::Tab1);
     scrollRect->ScrollTo(0);
-    IgnoreDoubleTap(*this, challengesContainer->Object());
+    challengesContainer->Object().MarkShown();
     Log::Info("{}", GameScripts::ForLog(friendID));
     // One friend's record, and challenges that cost money to accept, must never stand under another's name.
     if (std::exchange(_friendID, friendID) != friendID) Forget();
@@ -89,7 +89,7 @@ void JostraController::Forget() {
 void JostraController::OnRejected(const std::string& challengeId) {
     if (std::erase_if(data.challanges, [&](const auto& each) { return each.id == challengeId; }) == 0) return;
     DisplayChallengesData();
-    IgnoreDoubleTap(*this, challengesContainer->Object());
+    challengesContainer->Object().MarkShown();
 }
 
 void JostraController::OnButtonClick() {

@@ -97,7 +97,7 @@ void MyAccountService::FindPlayerToSendChallenge(const std::string& gameType) {
     Log::Info("{}", gameType);
     SetTier(gameType);
     isChallengingFriend = true;
-    IgnoreDoubleTap(*this, allFriendsController->allFriendsContainer->Object());
+    allFriendsController->allFriendsContainer->Object().MarkShown();
     const GameData* tier = GetGameAmountData(gameType);
     pickingEntryText->SetText(tier ? GameScripts::StakeText(tier->entry) : "");
 }

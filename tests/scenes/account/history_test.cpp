@@ -49,7 +49,11 @@ TEST_F(HistoryTest, DetailsGrowTheirRowAndPushTheRowsBelowDown) {
                     List("game", {Game("Ann", 1, 2), Game("Bo", 3, 4), Game("Cy", 188, 402), Game("Di", 5, 6)}));
     StartAsMember();
     Follow({"footer-history"});
-    const auto buttonBelow = [] { return Drive::FindControl("history-details-3")->y; };
+    // Rows that a grown one moves are built anew, and settle before they take a tap.
+    const auto buttonBelow = [this] {
+        EXPECT_TRUE(game.WaitForControl("history-details-3"));
+        return Drive::FindControl("history-details-3")->y;
+    };
     /// Of the one visible text that reads so; y grows upwards.
     const auto rectOf = [](std::string_view text) {
         std::vector<Rect> rects;

@@ -131,6 +131,8 @@ TEST(Sliding, IsCalledOffByAWindow) {
     TestTable game;
     game.Continue(kPosition);
     const Vec2 home = game.PointOf(kTableau, 1);
+    // The bar that the saved-game window uncovered settles first, so that the tap below finds the card still sliding.
+    game.Wait(static_cast<float>(Input::kSettleSeconds));
 
     game.TapCard(kTableau, 1);
     game.Tap("settings");

@@ -181,7 +181,8 @@ TEST(AutoComplete, StartsByItselfOnlyOnceAndThenByItsButton) {
                              {Spider::kTableau + 2, "5S-AS"},
                              {Spider::kTableau + 3, "5S-AS"}}});
     game.WaitUntil([&] { return game.Table().steps == 1; });
-    game.Tap("settings");
+    // At once, while the bar that the saved-game window uncovered is still settling.
+    GameManager::Instance()->OnClickSettingBtn();
     game.Tap("switch-auto-complete");
     game.CloseWindow("settings-close");
     EXPECT_FALSE(game.CanTap("auto-complete"));

@@ -98,7 +98,7 @@ TEST_F(Challenges, AHalfMadeOneEndsWhenThePlayerLeaves) {
         Go({"play-paid"});
         game.Tap("tier-2-challenge");
         game.Wait(0.2f);
-        EXPECT_FALSE(game.CanTap("friend-challenge-1")) << "the second half of a double tap would pay";
+        EXPECT_FALSE(Drive::FindControl("friend-challenge-1")) << "the second half of a double tap would pay";
         game.Wait(0.5f);
         EXPECT_TRUE(game.Shows("Pick a friend") && Reads("5.00"));
         Go(detour);

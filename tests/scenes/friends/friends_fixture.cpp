@@ -17,6 +17,7 @@ void FriendsFixture::Go(const std::vector<std::string>& controls) {
 }
 
 void FriendsFixture::DoubleTap(const std::string& control) {
+    ASSERT_TRUE(game.WaitForControl(control));
     const Result<Vec2> point = Drive::FindControl(control);
     ASSERT_TRUE(point) << point.Error();
     game.Tap(*point);

@@ -187,6 +187,7 @@ TEST_F(MatchSearch, APaidMatchIsChargedOnceAndCannotBeDropped) {
     DoNotWaitForReplies();
 
     // Both taps land in one frame, before anything on the screen has moved.
+    ASSERT_TRUE(game.WaitForControl("tier-1-play"));
     const Vec2 play = *Drive::FindControl("tier-1-play");
     for (int tap = 0; tap < 2; ++tap) {
         Engine::Current().GetInput().PointerDown(play);

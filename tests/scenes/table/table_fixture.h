@@ -15,8 +15,8 @@ namespace Solitaire::Testing {
 class TableFixture : public ::testing::Test {
 protected:
     static constexpr int kLobby = 1, kMatchTable = 2;
-    /// Long enough for a window to close, and for what follows it.
-    static constexpr float kSettle = 0.7f;
+    /// Long enough for a window to close, and for what it uncovers to settle.
+    static constexpr float kSettle = 1;
 
     void SetUp() override { ASSERT_TRUE(game.WaitForControl("play-free")); }
 

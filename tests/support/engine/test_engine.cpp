@@ -17,9 +17,20 @@ void TestEngine::Wait(float seconds) {
 }
 
 void TestEngine::Tap(Vec2 point) {
+    LetSettle(point);
     engine.GetInput().PointerDown(point);
     Frame();
     Release(point);
+}
+
+void TestEngine::LetSettle(Vec2 point) {
+    const auto settling = [&] {
+        const SceneObject* object = engine.GetInput().ObjectAt(point);
+        const auto* target = object ? object->Get<InputTarget>() : nullptr;
+        return target && Input::IsListening(*target) && Input::SettledAt(*target) > engine.Time();
+    };
+    // Bounded, for a target that would be shown anew again and again.
+    for (int frame = 0; frame < 120 && settling(); ++frame) Frame();
 }
 
 void TestEngine::Pull(Vec2 from, Vec2 to) {

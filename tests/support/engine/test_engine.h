@@ -27,8 +27,11 @@ struct TestEngine {
     void Frame() { Frames(1); }
     void Wait(float seconds);
 
+    /// As a player does it: what lies at the point is given the moment that a control needs to settle once shown.
     void Tap(Vec2 point);
     void Tap(const SceneObject& object) { Tap(object.WorldRect().Center()); }
+    /// Runs frames until what lies at the point has settled.
+    void LetSettle(Vec2 point);
     /// Presses and moves over a few frames, without letting go.
     void Pull(Vec2 from, Vec2 to);
     void Release(Vec2 point);

@@ -160,7 +160,7 @@ std::vector<std::string> TestGame::Texts() {
 
 ::testing::AssertionResult TestGame::CanTap(std::string_view control) {
     const auto point = Drive::FindControl(control);
-    return ::testing::AssertionResult(bool(point)) << point.Error();
+    return ::testing::AssertionResult(point || Drive::IsSettling(control)) << point.Error();
 }
 
 void TestGame::Shot(const std::filesystem::path& file) {

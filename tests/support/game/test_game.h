@@ -78,6 +78,7 @@ public:
     std::vector<std::string> Texts();
     /// Whether a visible text contains `piece`.
     ::testing::AssertionResult Shows(std::string_view piece);
+    /// Whether `Tap` would reach the control, which may first have to settle after being shown.
     ::testing::AssertionResult CanTap(std::string_view control);
     void Shot(const std::filesystem::path& file);
 

@@ -5,6 +5,7 @@
 
 #include "cardgame/card_logic.h"
 #include "cardgame/game_manager.h"
+#include "engine/input.h"
 
 namespace Solitaire::Testing {
 namespace {
@@ -36,13 +37,17 @@ void TestTable::Continue(const PreparedGame& game) {
 }
 
 void TestTable::AcceptSavedGame() {
-    CloseWindow("continue-yes");
+    // Without waiting for the table to settle, for the tests of what starts by itself.
+    Tap("continue-yes");
+    WaitUntil([] { return !GameManager::Instance()->IsWindowOpen(); }, "the window to close");
     TakeSounds();
 }
 
 void TestTable::CloseWindow(std::string_view control) {
     Tap(control);
     WaitUntil([] { return !GameManager::Instance()->IsWindowOpen(); }, "the window to close");
+    // The bar and the cards that it uncovers take a moment to settle, as after any window.
+    Wait(static_cast<float>(Input::kSettleSeconds));
 }
 
 void TestTable::Move(int from, int index, int to) {
