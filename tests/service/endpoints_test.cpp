@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "service/client_fixture.h"
+#include "service/due_results.h"
+#include "service/match_post_queue.h"
 #include "service/records/friends.h"
 #include "service/records/match.h"
 
@@ -120,6 +122,10 @@ TEST_F(Endpoints, EachHasItsWireFormAndItsReceivers) {
                   then(std::vector<std::string>(row.homeOnTimeOut, "home"), "no reply"));
         AsPlayer([&] { client->GetCoins(); });
         Frames(2);
+        // A result left without a reply is sent again, and would hold up the posts of the rows after it.
+        for (const GameScripts::DueResult& due : GameScripts::DueResults()) {
+            GameScripts::DropDueResult(due.path, GameScripts::MatchIdOf(due.body));
+        }
     }
 }
 
