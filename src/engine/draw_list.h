@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <variant>
@@ -67,6 +68,9 @@ struct DrawCommand {
 
     bool operator==(const DrawCommand&) const = default;
 };
+
+/// Says what the command draws and where, for failing tests and for the debug check of painting.
+void PrintTo(const DrawCommand& command, std::ostream* out);
 
 /// A frame, back to front.
 using DrawList = std::vector<DrawCommand>;

@@ -1,7 +1,14 @@
 #include "engine/engine.h"
 
-#include <cassert>
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
 #include <limits>
+#include <sstream>
+#include <typeinfo>
+#include <utility>
+
+#include <cxxabi.h>
 
 #include "engine/game_time.h"
 #include "engine/host/http_client.h"
@@ -12,6 +19,45 @@ namespace Solitaire {
 namespace {
 
 Engine* currentEngine = nullptr;
+
+#ifndef NDEBUG
+std::string PathOf(const SceneObject& object) {
+    return object.Parent() ? PathOf(*object.Parent()) + "/" + object.Name() : object.Name();
+}
+
+/// What was taken again from the last painting must be what painting the stage afresh gives: where it is not, a change
+/// has failed to mark its object.
+void CheckRepaint(const SceneObject& stage, const DrawList& repainted) {
+    DrawList afresh;
+    std::vector<const Component*> authors;
+    Painter::Paint(stage, afresh, &authors);
+    if (repainted == afresh) return;
+    const auto index = static_cast<std::size_t>(
+        std::mismatch(repainted.begin(), repainted.end(), afresh.begin(), afresh.end()).first - repainted.begin());
+    std::ostringstream report;
+    report << "A repainted frame differs from one painted afresh at command " << index << ", which ";
+    if (index < authors.size()) {
+        const Component& author = *authors[index];
+        int status = 0;
+        char* type = abi::__cxa_demangle(typeid(author).name(), nullptr, nullptr, &status);
+        report << (type ? type : typeid(author).name()) << " of " << PathOf(author.Object());
+        std::free(type);
+    } else {
+        report << "nothing";
+    }
+    report << " paints afresh.";
+    for (const auto& [name, list] : {std::pair{"repainted", &repainted}, std::pair{"afresh", &std::as_const(afresh)}}) {
+        report << "\n  " << name << ": ";
+        if (index < list->size()) {
+            PrintTo((*list)[index], &report);
+        } else {
+            report << "nothing";
+        }
+    }
+    std::cerr << report.str() << std::endl;
+    std::abort();
+}
+#endif
 
 }  // namespace
 
@@ -62,20 +108,23 @@ void Engine::Step(float seconds) {
     _lifecycle.DestroyDoomed();
 }
 
-bool Engine::Draw() {
-    if (!_paintDirty) return false;
+void Engine::Paint() {
+    if (!_paintDirty) return;
     _stage.UpdateLayout();
     _paintDirty = false;
     _painting.clear();
     Painter::Repaint(_stage, _painting, _shown, ++_paintings);
 #ifndef NDEBUG
-    // What was taken again must be what painting it afresh gives.
-    DrawList afresh;
-    Painter::Paint(_stage, afresh);
-    assert(_painting == afresh);
+    CheckRepaint(_stage, _painting);
 #endif
-    if (_painting == _shown) return false;
+    if (_painting == _shown) return;
     std::swap(_painting, _shown);
+    _unpresented = true;
+}
+
+bool Engine::Draw() {
+    Paint();
+    if (!std::exchange(_unpresented, false)) return false;
     _host.renderer.Present(_shown);
     return true;
 }

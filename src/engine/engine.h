@@ -25,9 +25,12 @@ public:
     /// One frame but for its drawing: scene loads, input, finished HTTP calls, first-frame steps, fixed steps,
     /// `OnEveryFrame`, routines, layout, end-of-frame waits, destruction.
     void Step(float seconds);
-    /// Hands the renderer a frame if anything visible has changed since the last, and says whether it did.
+    /// Paints the frame if anything visible has changed, for the next `Draw` to hand over. Debug builds paint it
+    /// afresh as well, and stop, naming the first command that differs, unless the two are the same.
+    void Paint();
+    /// Hands the renderer a frame if anything visible has changed since the last it had, and says whether it did.
     bool Draw();
-    /// What the last `Draw` showed.
+    /// What the last `Paint` gave.
     const DrawList& Shown() const { return _shown; }
 
     /// For the host, between frames; each change reaches every active component.
@@ -82,6 +85,8 @@ private:
     bool _paused = false;
     bool _quitRequested = false;
     bool _paintDirty = true;
+    /// `_shown` has yet to reach the renderer.
+    bool _unpresented = false;
     /// The paintings so far; `_shown` has the last one's commands.
     std::uint64_t _paintings = 0;
     DrawList _shown, _painting;

@@ -1,6 +1,9 @@
 #include "engine/painter.h"
 
+#include <ostream>
 #include <utility>
+
+#include <fmt/core.h>
 
 #include "engine/scene_object.h"
 
@@ -8,6 +11,23 @@ namespace Solitaire {
 
 Rect DrawCommand::Bounds() const {
     return Transform{center, scale, degrees}.Bounds(Rect::Around({0, 0}, size)).Intersection(clip);
+}
+
+void PrintTo(const DrawCommand& command, std::ostream* out) {
+    if (const auto* box = std::get_if<BoxShape>(&command.shape)) {
+        *out << fmt::format("box radius {} border {}{}", box->radius, box->border, box->shade ? " shaded" : "");
+    } else if (const auto* picture = std::get_if<PictureShape>(&command.shape)) {
+        *out << fmt::format("picture \"{}\" radius {}", picture->sprite ? picture->sprite.Path() : "", picture->radius);
+    } else if (const auto* text = std::get_if<TextShape>(&command.shape)) {
+        *out << fmt::format("text \"{}\" size {} weight {} tracking {}", text->line, text->font.size,
+                            static_cast<int>(text->font.weight), text->font.tracking);
+    }
+    const Color& color = command.color;
+    *out << fmt::format(
+        " at ({}, {}) size ({}, {}) scale ({}, {}) turned {} colour ({}, {}, {}, {}) clip ({}, {})-({}, {})",
+        command.center.x, command.center.y, command.size.x, command.size.y, command.scale.x, command.scale.y,
+        command.degrees, color.r, color.g, color.b, color.a, command.clip.min.x, command.clip.min.y, command.clip.max.x,
+        command.clip.max.y);
 }
 
 void Painter::Paint(const SceneObject& root, DrawList& list, std::vector<const Component*>* authors) {

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/game_time.h"
 #include "engine/host/http_client.h"
+#include "engine/painter.h"
 #include "engine/ui/control.h"
 #include "scenes/widgets/basics.h"
 #include "scenes/widgets/buttons.h"
@@ -89,6 +90,27 @@ TEST_F(Driving, ItReachesOnlyWhatAPlayerCanAndSaysWhatIsInTheWay) {
     Say("tap peeping");
     Say("tap 450.5 -600");
     EXPECT_EQ(taps, 2);
+}
+
+/// Draws a colour that it changes without marking its object, as a careless component would.
+struct Unmarked : Component {
+    void Draw(Painter& painter) const override { painter.Draw(BoxShape{}, painter.Area(), color); }
+
+    Color color;
+};
+
+TEST_F(Driving, StopsAtAFrameThatAChangeFailedToMark) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const Node careless = Place(Node("careless"), 0, 0);
+    Unmarked& unmarked = careless.Add<Unmarked>();
+    Show({careless});
+    EXPECT_DEATH(
+        {
+            unmarked.color = Color::Hex(0x000000);
+            // Anything else that changes repaints the frame, taking the careless object's commands from the last.
+            Show({Place(Box(Color()), 0, 900)});
+        },
+        "differs from one painted afresh at command [0-9]+, which .*Unmarked of stage/.*/careless paints afresh");
 }
 
 TEST_F(Driving, MalformedCommandsAreRefusedAndTakeNoTime) {

@@ -14,6 +14,11 @@ constexpr double kFrameSeconds = 1.0 / Driver::kFrameRate;
 constexpr int kDragSteps = 8;
 /// The longest that a tap by name waits for its control to come in and settle, as a player's eye would.
 constexpr double kSettlingLimit = 2;
+#ifdef NDEBUG
+constexpr bool kChecksPainting = false;
+#else
+constexpr bool kChecksPainting = true;
+#endif
 
 }  // namespace
 
@@ -70,7 +75,12 @@ void Driver::Frame() {
     _rig->clock.Advance(kFrameSeconds);
     if (!engine.IsPaused() && !engine.QuitRequested()) {
         engine.Step(static_cast<float>(kFrameSeconds));
-        if (_drawsEveryFrame) engine.Draw();
+        if (_drawsEveryFrame) {
+            engine.Draw();
+        } else if (kChecksPainting) {
+            // So that every frame of the tests goes through the debug check of painting; only shots draw.
+            engine.Paint();
+        }
         const bool leaves = Device().BackKeyLeavesApplication() && engine.GetInput().WentDownThisFrame(Key::Back);
         if (leaves || engine.QuitRequested()) Close();
     }
