@@ -73,30 +73,35 @@ TEST_P(AnEarlyTap, IsJudgedByTheFirstLocationCheckAndAsksOnce) {
     TestGame game({.start = false});
     game.Service().LinkNextDevice(game.Service().RegisterMember("Isolde", LobbyTest::kBalance).email);
     game.Start();
-    const auto& client = *GameScripts::VelquinConnect::Instance();
+    auto& client = *GameScripts::VelquinConnect::Instance();
     ASSERT_TRUE(game.WaitUntil([&] { return client.isAMember && game.CanTap(open); }, "membership"));
+    const auto searched = [&] {
+        const std::string_view apiBase = "/v2/";
+        std::vector<std::string> paths;
+        for (const auto& request : game.Service().Requests()) {
+            if (request.path.find("find") != std::string::npos) paths.push_back(request.path.substr(apiBase.size()));
+        }
+        return paths;
+    };
 
+    // The borders are kept for the whole process, so that only its first lobby would still be checking the location
+    // at the taps: a lookup held open stands in for it.
+    std::optional<GameScripts::VelquinConnect::LocationLookup> underWay(std::in_place, client);
+    std::string before;
     // Each tap comes as soon as its control is within reach, moving or not, as a quick finger's does.
-    bool closedAtTap = false;
     for (const std::string& control : {open, play}) {
-        const auto tapped = [&] {
-            closedAtTap = !client.isLocationAllowed;
-            return bool(game.Driver().Tap(control));
-        };
-        ASSERT_TRUE(game.WaitUntil(tapped, control));
+        before = game.Slide();
+        ASSERT_TRUE(game.WaitUntil([&] { return bool(game.Driver().Tap(control)); }, control));
     }
-    // The borders are kept for the whole process, so only its first lobby takes long to check the location.
-    if (!closedAtTap) GTEST_SKIP() << "the location check had ended before the tap";
     if (const Result<Vec2> spot = Drive::FindControl(playAgain)) game.Tap(*spot);
+    game.Wait(1);
+    EXPECT_EQ(game.Slide(), before) << "the gates did not wait for the location check";
+    EXPECT_THAT(searched(), ::testing::IsEmpty());
 
+    underWay.reset();
     game.Wait(1);
     EXPECT_EQ(game.Slide(), slide);
-    const std::string_view apiBase = "/v2/";
-    std::vector<std::string> searched;
-    for (const auto& request : game.Service().Requests()) {
-        if (request.path.find("find") != std::string::npos) searched.push_back(request.path.substr(apiBase.size()));
-    }
-    EXPECT_EQ(searched, searches);
+    EXPECT_EQ(searched(), searches);
 }
 
 TEST_F(Gates, AGuestWithoutLocationIsLeftAloneAtTheStart) {
