@@ -17,9 +17,9 @@ constexpr std::size_t kPictureScreens = 3;
 constexpr std::size_t kDrawingScreens = 1;
 constexpr std::size_t kTurnedScreens = 1;
 
-/// SDL turns a stamp through a copy of it, made anew for each draw, which costs far more than drawing the stamp. A
-/// small one, such as a spark, is kept turned by so many steps that its outermost pixel moves at most this far, in
-/// pixels, from one step to the next.
+/// SDL's software renderer turns a stamp through a copy of it, made anew for each draw, which costs far more than
+/// drawing the stamp; a graphics device turns it for nothing. Under the former a small one, such as a spark, is kept
+/// turned by so many steps that its outermost pixel moves at most this far, in pixels, from one step to the next.
 constexpr double kTurnedPrecision = 0.5;
 /// From the pivot to the farthest corner, in pixels. A larger stamp would take too many steps to be worth keeping.
 constexpr double kLargestTurned = 40;
@@ -113,7 +113,7 @@ const Stamp& Stamps::Corners(int radius, int border) {
 
 const Stamp* Stamps::Turned(const Stamp& stamp, Pixels size, Pixels pivot, double degrees, SDL_RendererFlip flip) {
     const double reach = glm::length(Vec2(glm::max(glm::abs(pivot), glm::abs(size - pivot))));
-    if (!stamp.texture || stamp.opaque || stamp.id == 0 || reach > kLargestTurned) return nullptr;
+    if (!_inSoftware || !stamp.texture || stamp.opaque || stamp.id == 0 || reach > kLargestTurned) return nullptr;
     // A whole number of steps to a quarter turn, so that a picture turned on its side is as SDL turns it.
     const int steps = 4 * static_cast<int>(std::ceil(std::numbers::pi / 2 * reach / kTurnedPrecision));
     const long step = (std::lround(degrees / 360 * steps) % steps + steps) % steps;
@@ -151,13 +151,10 @@ const Stamp* Stamps::Turned(const Stamp& stamp, Pixels size, Pixels pivot, doubl
         const SDL_Rect place{middle.x - pivot.x, middle.y - pivot.y, size.x, size.y};
         const SDL_Point about{pivot.x, pivot.y};
         SDL_RenderCopyEx(_target, source, nullptr, &place, turn, &about, flip);
-        // Read back only where that is a copy in memory, not a wait for a graphics device.
-        if (_inSoftware) {
-            Bitmap pixels(extent);
-            if (SDL_RenderReadPixels(_target, nullptr, SDL_PIXELFORMAT_BGRA32, pixels.Row(0),
-                                     extent.x * static_cast<int>(sizeof(Bitmap::Pixel))) == 0) {
-                made.pixels = std::move(pixels);
-            }
+        Bitmap pixels(extent);
+        if (SDL_RenderReadPixels(_target, nullptr, SDL_PIXELFORMAT_BGRA32, pixels.Row(0),
+                                 extent.x * static_cast<int>(sizeof(Bitmap::Pixel))) == 0) {
+            made.pixels = std::move(pixels);
         }
         SDL_SetRenderTarget(_target, previous);
         // The texture's edge is its frame.

@@ -36,7 +36,8 @@ public:
     const Stamp& Corners(int radius, int border);
     /// A small stamp as SDL turns it by `degrees` clockwise, rounded to a step too small to see, when it is stretched
     /// to `size` pixels and turned about the pixel `pivot` of that rectangle. Its anchor is the pivot. Null for a stamp
-    /// that is not worth keeping turned: a large or an opaque one, which SDL turns alike whenever it is drawn.
+    /// that is not worth keeping turned: a large or an opaque one, which SDL turns alike whenever it is drawn, and any
+    /// under a graphics device, which turns it as it draws it.
     const Stamp* Turned(const Stamp& stamp, Pixels size, Pixels pivot, double degrees, SDL_RendererFlip flip);
 
     std::size_t Bytes() const { return _pictures.Bytes() + _drawings.Bytes() + _turned.Bytes(); }
@@ -62,7 +63,7 @@ private:
     Stamp Centered(const Bitmap& bitmap) const { return {_target, bitmap, Vec2(bitmap.Size()) / 2.f}; }
 
     SDL_Renderer* _target;
-    /// Whether the target is SDL's software renderer, whose canvas the brush may blend turned stamps onto itself.
+    /// Whether the target is SDL's software renderer, which alone needs stamps kept turned.
     bool _inSoftware;
     FileAssets _assets;
     Fonts _fonts;
