@@ -33,7 +33,10 @@ build_preset() {
     shift
     (
         cd "$root"
-        [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
+        # The build configures itself again when a CMake file changes, but not when the presets do.
+        if [[ ! -f build/$preset/build.ninja || CMakePresets.json -nt build/$preset/CMakeCache.txt ]]; then
+            cmake --preset "$preset"
+        fi
         cmake --build --preset "$preset" "$@"
     )
 }
