@@ -42,6 +42,8 @@ struct Win {
     int from, to;
     int score;
     const char* record;
+
+    friend void PrintTo(const Win& win, std::ostream* out) { *out << win.name; }
 };
 
 const std::map<int, std::string> kAllButTheKingOfDiamonds{
