@@ -29,9 +29,11 @@ std::string PathOf(const SceneObject& object) {
 /// has failed to mark its object.
 void CheckRepaint(const SceneObject& stage, const DrawList& repainted) {
     DrawList afresh;
-    std::vector<const Component*> authors;
-    Painter::Paint(stage, afresh, &authors);
+    Painter::Paint(stage, afresh);
     if (repainted == afresh) return;
+    std::vector<const Component*> authors;
+    afresh.clear();
+    Painter::Paint(stage, afresh, &authors);
     const auto index = static_cast<std::size_t>(
         std::mismatch(repainted.begin(), repainted.end(), afresh.begin(), afresh.end()).first - repainted.begin());
     std::ostringstream report;

@@ -26,7 +26,7 @@ public:
     /// `OnEveryFrame`, routines, layout, end-of-frame waits, destruction.
     void Step(float seconds);
     /// Paints the frame if anything visible has changed, for the next `Draw` to hand over. Debug builds paint it
-    /// afresh as well, and stop, naming the first command that differs, unless the two are the same.
+    /// afresh as well, and stop if the two differ, naming the first command that does and the component that drew it.
     void Paint();
     /// Hands the renderer a frame if anything visible has changed since the last it had, and says whether it did.
     bool Draw();
