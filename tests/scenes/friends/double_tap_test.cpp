@@ -1,3 +1,5 @@
+#include "engine/engine.h"
+#include "engine/input.h"
 #include "friends_fixture.h"
 
 namespace Solitaire::Testing {
@@ -5,6 +7,18 @@ namespace {
 
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
+
+constexpr float kGaps[] = {0.1f, 0.25f, 0.4f, 0.5f};
+
+/// A tap on `first`, and a second one on `second` `gap` seconds after it, from press to press.
+void TapTwice(TestGame& game, Vec2 first, Vec2 second, float gap) {
+    ASSERT_TRUE(game.Driver().PointerDown(first));
+    ASSERT_TRUE(game.Driver().PointerUp(first));
+    game.Wait(gap - 2.f / Drive::Driver::kFrameRate);
+    ASSERT_TRUE(game.Driver().PointerDown(second));
+    ASSERT_TRUE(game.Driver().PointerUp(second));
+    game.Wait(1);
+}
 
 /// A way to pay from home: the taps before, the one that brings up the paying button, that button, the request that
 /// it sends, and the way back home.
@@ -61,20 +75,14 @@ protected:
         const Payment& payment = GetParam();
         Go(payment.before);
         ASSERT_TRUE(game.WaitForControl(payment.opens));
-        const Vec2 opener = *Drive::FindControl(payment.opens);
-        ASSERT_TRUE(game.Driver().PointerDown(opener));
-        ASSERT_TRUE(game.Driver().PointerUp(opener));
-        game.Wait(gap - 2.f / Drive::Driver::kFrameRate);
-        ASSERT_TRUE(game.Driver().PointerDown(spot));
-        ASSERT_TRUE(game.Driver().PointerUp(spot));
-        game.Wait(1);
+        TapTwice(game, *Drive::FindControl(payment.opens), spot, gap);
     }
 };
 
 TEST_P(EveryPayment, TakesNothingForADoubleTapAndPaysForADeliberateTap) {
     const Payment& payment = GetParam();
     const Vec2 spot = PayingSpot();
-    for (const float gap : {0.1f, 0.25f, 0.4f, 0.5f}) {
+    for (const float gap : kGaps) {
         SCOPED_TRACE(gap);
         ASSERT_EQ(game.Slide(), "home");
         DoubleTap(spot, gap);
@@ -91,6 +99,82 @@ TEST_P(EveryPayment, TakesNothingForADoubleTapAndPaysForADeliberateTap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DoubleTaps, EveryPayment, ::testing::ValuesIn(kPayments));
+
+/// A rematch challenges the last opponent again at the tier that the player then picks, under the rematch button.
+class Rematches : public FriendsFixture {
+protected:
+    static constexpr char kTier[] = "tier-1-play", kChallenge[] = "friends/challenge";
+
+    void SetUp() override {
+        FriendsFixture::SetUp();
+        Go({"play-paid"});
+        ASSERT_TRUE(game.WaitForControl(kTier));
+        tierSpot = *Drive::FindControl(kTier);
+        Go({"playformoney-back", "play-back"});
+    }
+
+    /// `tap` pays nothing, and then a deliberate tap on the tier pays for one challenge, which goes to the table.
+    void ExpectOnlyADeliberateTapToPay(const std::function<void()>& tap) {
+        const std::size_t sent = service.Requests(kChallenge).size();
+        const int spent = Spent();
+        tap();
+        EXPECT_EQ(service.Requests(kChallenge).size(), sent);
+        EXPECT_EQ(Spent(), spent);
+
+        ASSERT_TRUE(game.WaitForControl(kTier));
+        EXPECT_EQ(*Drive::FindControl(kTier), tierSpot);
+        game.Tap(kTier);
+        ASSERT_TRUE(game.WaitForScene(kMatchScene));
+        EXPECT_EQ(service.Requests(kChallenge).size(), sent + 1);
+        EXPECT_EQ(Spent(), spent + 100);
+    }
+
+    Vec2 tierSpot{};
+};
+
+TEST_F(Rematches, FromTheTablesResultPayOnlyForADeliberateTap) {
+    Go({"open-friends", "friends-tab-list", "friend-challenge-1", kTier});
+    // The lobby takes longer than a double tap to load, so the second tap is timed from the tier's coming up, and
+    // always falls within the moment in which it settles.
+    for (const float gap : {0.f, 0.1f, 0.25f, 0.4f}) {
+        SCOPED_TRACE(gap);
+        ASSERT_TRUE(EndMatch(game));
+        ASSERT_TRUE(game.WaitForControl("result-rematch"));
+        ExpectOnlyADeliberateTapToPay([&] {
+            game.Tap("result-rematch");
+            ASSERT_TRUE(game.WaitUntil(
+                [&] {
+                    const SceneObject* shown = Engine::Current().GetInput().ObjectAt(tierSpot);
+                    return shown && shown->Name() == kTier;
+                },
+                "the tier under the finger"));
+            game.Wait(gap);
+            ASSERT_TRUE(game.Driver().PointerDown(tierSpot));
+            ASSERT_TRUE(game.Driver().PointerUp(tierSpot));
+            game.Wait(1);
+        });
+    }
+}
+
+TEST_F(Rematches, FromTheLobbysResultsPayOnlyForADeliberateTap) {
+    // The service goes on reporting the unseen results, so that each start brings them up again.
+    service.Heal("game/notifications");
+    service.Replace("game/shown", "{}");
+    service.Replace("game/shownall", "{}");
+    const std::pair<const char*, const char*> ways[] = {{"results-reveal", "result-rematch-0"},
+                                                        {"result-view-0", "single-rematch"}};
+    for (const auto& [opens, rematch] : ways) {
+        for (const float gap : kGaps) {
+            SCOPED_TRACE(::testing::Message() << rematch << ' ' << gap);
+            game.Restart();
+            ASSERT_TRUE(ReachLobby(game));
+            ASSERT_TRUE(game.WaitForSlide("notifications"));
+            Go({opens});
+            ASSERT_TRUE(game.WaitForControl(rematch));
+            ExpectOnlyADeliberateTapToPay([&] { TapTwice(game, *Drive::FindControl(rematch), tierSpot, gap); });
+        }
+    }
+}
 
 }  // namespace
 }  // namespace Solitaire::Testing
