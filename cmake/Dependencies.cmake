@@ -10,5 +10,7 @@ find_package(spdlog REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
 # Loaded by the game when it opens the sound device; only tests link it.
 pkg_check_modules(SDL_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+# Orders right-to-left text, and tells a character's script, for the fonts.
+pkg_check_modules(TEXT REQUIRED IMPORTED_TARGET fribidi harfbuzz)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

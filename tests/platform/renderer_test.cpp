@@ -363,10 +363,94 @@ TEST(Fonts, TheFallbackIsOpenedOnlyForACharacterThatInterLacks) {
     Fonts fonts{FileAssets(assets.Folder())};
     for (const std::string_view line : {"Robin", "Zoë Ærø"}) EXPECT_TRUE(fonts.Rasterise(line, {}, 1));
     EXPECT_EQ(log.Count("cannot be used"), 0);
-    // Without the fallback, Inter's box stands in.
+    // Without the fallbacks, Inter's box stands in, and each missing one is told of once.
     EXPECT_TRUE(fonts.Rasterise("王", {}, 1));
+    const int missing = log.Count("cannot be used");
+    EXPECT_GE(missing, 1);
     EXPECT_GT(fonts.Measure("王 Robin", {}), fonts.Measure(" Robin", {}));
-    EXPECT_EQ(log.Count("cannot be used"), 1);
+    EXPECT_TRUE(fonts.Rasterise("李", {}, 1));
+    EXPECT_EQ(log.Count("cannot be used"), missing);
+}
+
+/// Where `piece`, drawn alone, is most like a stretch of `line`, the two lined up at the middle of their capitals: its
+/// left edge there, in pixels, and how much the alphas differ, as a share of the piece's ink.
+struct Match {
+    int left = 0;
+    float miss = 1e9f;
+};
+
+Match BestMatch(const Fonts::Line& line, const Fonts::Line& piece) {
+    const Pixels size = piece.bitmap.Size(), room = line.bitmap.Size();
+    const auto down = static_cast<int>(std::lround(line.middle - piece.middle));
+    const auto alpha = [](const Bitmap& bitmap, int x, int y) {
+        const bool inside = x >= 0 && y >= 0 && x < bitmap.Size().x && y < bitmap.Size().y;
+        return inside ? static_cast<float>(bitmap.Row(y)[x].a) : 0.f;
+    };
+    float ink = 0;
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) ink += alpha(piece.bitmap, x, y);
+    }
+    Match best;
+    for (int left = 0; left + size.x <= room.x + 1; ++left) {
+        float miss = 0;
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                miss += std::abs(alpha(line.bitmap, left + x, down + y) - alpha(piece.bitmap, x, y));
+            }
+        }
+        if (miss / ink < best.miss) best = {left, miss / ink};
+    }
+    return best;
+}
+
+/// What a font draws for a character that it lacks is no longer than this like any stretch of a line drawn right.
+constexpr float kLikeABox = 0.3f;
+
+TEST(Fonts, NamesInEveryScriptAreDrawnWithoutTheBoxOfAMissingCharacter) {
+    Fonts fonts(*FileAssets::OfThisProgram());
+    constexpr float kScale = 0.25f;
+    for (const Font font : {Font{160}, Font{160, FontWeight::ExtraBold}}) {
+        // Unassigned, so no font has it.
+        const Fonts::Line box = *fonts.Rasterise("\u0378", font, kScale);
+        const struct {
+            std::string_view line;
+            bool coloured = false;
+            bool boxed = false;
+        } cases[] = {
+            {"مريم"},  {"דוד"},  {"Ali علي 42"}, {"Sam 🎲", true}, {"👍🏽 Zoë", true}, {"प्रिया"},
+            {"สมชาย"}, {"ნინო"}, {"Արամ"},       {"王小明"},      {"فاطمة، (٢٠)"},         {"Sam \u0378", false, true},
+        };
+        for (const auto& [line, coloured, boxed] : cases) {
+            SCOPED_TRACE(line);
+            const Fonts::Line drawn = *fonts.Rasterise(line, font, kScale);
+            EXPECT_EQ(BestMatch(drawn, box).miss < kLikeABox, boxed) << BestMatch(drawn, box).miss;
+            EXPECT_NEAR(drawn.bitmap.Size().x, fonts.Measure(line, font) * kScale, 2);
+            const auto isColoured = [](Bitmap::Pixel pixel) { return pixel.a > 128 && pixel.r != pixel.b; };
+            EXPECT_EQ(std::ranges::any_of(PixelsOf(drawn.bitmap), isColoured), coloured);
+        }
+    }
+}
+
+TEST(Fonts, RightToLeftScriptsAreJoinedAndReadFromTheRightAmongLeftToRightWords) {
+    Fonts fonts(*FileAssets::OfThisProgram());
+    const Font font{160};
+    constexpr float kScale = 0.25f;
+    float letters = 0;
+    for (const std::string_view letter : {"م", "ر", "ي", "م"}) letters += fonts.Measure(letter, font);
+    EXPECT_LT(fonts.Measure("مريم", font), 0.95f * letters) << "the letters stand apart as they do alone";
+
+    const auto place = [&](std::string_view line, std::string_view piece) {
+        const Match match = BestMatch(*fonts.Rasterise(line, font, kScale), *fonts.Rasterise(piece, font, kScale));
+        EXPECT_LT(match.miss, kLikeABox) << piece << " is not in " << line;
+        return match.left;
+    };
+    // The first letter of a Hebrew name is at its right end.
+    EXPECT_GT(place("שלום", "ש"), place("שלום", "ם"));
+    // Latin words and numbers keep their order, and the Arabic word stands after the number that follows it.
+    EXPECT_LT(place("Ali علي 42", "Ali"), place("Ali علي 42", "42"));
+    EXPECT_LT(place("Ali علي 42", "42"), place("Ali علي 42", "علي"));
+    // Alone, an Arabic name runs from the right, the number at its left.
+    EXPECT_LT(place("علي 42", "42"), place("علي 42", "علي"));
 }
 
 TEST(Bitmap, ShrinkingAveragesAndLetsNoHiddenColourSeepIn) {

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <utility>
 
+#include <fribidi.h>
+#include <hb.h>
+
 #include "engine/log.h"
 #include "engine/utf8.h"
 #include "platform/render/sdl.h"
@@ -11,10 +14,65 @@
 namespace Solitaire::Platform {
 namespace {
 
-/// Inter's weights, then the fallback: one weight, with the Han, kana and Hangul that players' names are seen in.
-constexpr std::string_view kFiles[] = {"Fonts/Inter-Medium.otf", "Fonts/Inter-SemiBold.otf", "Fonts/Inter-Bold.otf",
-                                       "Fonts/Inter-ExtraBold.otf", "Fonts/wqy-microhei.ttc"};
-constexpr int kFallback = 4;
+/// Inter's weights.
+constexpr std::string_view kWeights[] = {"Fonts/Inter-Medium.otf", "Fonts/Inter-SemiBold.otf", "Fonts/Inter-Bold.otf",
+                                         "Fonts/Inter-ExtraBold.otf"};
+
+/// A font for the characters of a script that Inter lacks. Those of the common script, emoji and symbols, are looked
+/// for in every script's text, in this order.
+struct FallbackFont {
+    hb_script_t script;
+    std::string_view regular;
+    /// For the bold weights, where the family has one.
+    std::string_view bold;
+};
+
+constexpr std::string_view kEmoji = "Fonts/NotoColorEmoji.ttf";
+/// The emoji's bitmaps are drawn at this many pixels to the em.
+constexpr float kEmojiEm = 109;
+constexpr std::string_view kHan = "Fonts/wqy-microhei.ttc";
+
+#define SOLITAIRE_NOTO(script, family) \
+    { HB_SCRIPT_##script, "Fonts/NotoSans" family "-Regular.ttf", "Fonts/NotoSans" family "-Bold.ttf" }
+constexpr FallbackFont kFallbacks[] = {
+    SOLITAIRE_NOTO(ARABIC, "Arabic"),
+    SOLITAIRE_NOTO(HEBREW, "Hebrew"),
+    SOLITAIRE_NOTO(DEVANAGARI, "Devanagari"),
+    SOLITAIRE_NOTO(BENGALI, "Bengali"),
+    SOLITAIRE_NOTO(GURMUKHI, "Gurmukhi"),
+    SOLITAIRE_NOTO(GUJARATI, "Gujarati"),
+    SOLITAIRE_NOTO(ORIYA, "Oriya"),
+    SOLITAIRE_NOTO(TAMIL, "Tamil"),
+    SOLITAIRE_NOTO(TELUGU, "Telugu"),
+    SOLITAIRE_NOTO(KANNADA, "Kannada"),
+    SOLITAIRE_NOTO(MALAYALAM, "Malayalam"),
+    SOLITAIRE_NOTO(SINHALA, "Sinhala"),
+    SOLITAIRE_NOTO(THAI, "Thai"),
+    SOLITAIRE_NOTO(LAO, "Lao"),
+    SOLITAIRE_NOTO(MYANMAR, "Myanmar"),
+    SOLITAIRE_NOTO(KHMER, "Khmer"),
+    SOLITAIRE_NOTO(GEORGIAN, "Georgian"),
+    SOLITAIRE_NOTO(ARMENIAN, "Armenian"),
+    SOLITAIRE_NOTO(ETHIOPIC, "Ethiopic"),
+    SOLITAIRE_NOTO(THAANA, "Thaana"),
+    SOLITAIRE_NOTO(CHEROKEE, "Cherokee"),
+    SOLITAIRE_NOTO(CANADIAN_SYLLABICS, "CanadianAboriginal"),
+    {HB_SCRIPT_SYRIAC, "Fonts/NotoSansSyriac-Regular.ttf", {}},
+    {HB_SCRIPT_MONGOLIAN, "Fonts/NotoSansMongolian-Regular.ttf", {}},
+    {HB_SCRIPT_TIFINAGH, "Fonts/NotoSansTifinagh-Regular.ttf", {}},
+    {HB_SCRIPT_TIBETAN, "Fonts/NotoSerifTibetan-Regular.ttf", "Fonts/NotoSerifTibetan-Bold.ttf"},
+    {HB_SCRIPT_HAN, kHan, {}},
+    {HB_SCRIPT_HIRAGANA, kHan, {}},
+    {HB_SCRIPT_KATAKANA, kHan, {}},
+    {HB_SCRIPT_HANGUL, kHan, {}},
+    {HB_SCRIPT_BOPOMOFO, kHan, {}},
+    {HB_SCRIPT_COMMON, kEmoji, {}},
+    SOLITAIRE_NOTO(COMMON, "Symbols"),
+    {HB_SCRIPT_COMMON, "Fonts/NotoSansSymbols2-Regular.ttf", {}},
+    {HB_SCRIPT_COMMON, "Fonts/NotoSansMath-Regular.ttf", {}},
+};
+#undef SOLITAIRE_NOTO
+
 /// Inter's, in ems.
 constexpr float kCapitalHeight = 2048.f / 2816;
 /// So large that rounding to its pixels does not show in a measurement.
@@ -29,20 +87,40 @@ constexpr int kMaxLinePixels = 8000;
 /// Lines measured and kept for each weight, before the lot is forgotten.
 constexpr std::size_t kKeptWidths = 4096;
 
-int WidthOf(TTF_Font* face, std::string_view text) {
-    int width = 0;
-    TTF_SizeUTF8(face, std::string(text).c_str(), &width, nullptr);
-    return width;
+/// Sets the face to shape as the run wants; the face is shared by every run that it sets.
+TTF_Font* Shaping(const auto& run) {
+    TTF_SetFontDirection(run.face, run.direction);
+    TTF_SetFontScriptName(run.face, run.script.data());
+    return run.face;
 }
 
-/// `top` is where the face's own top goes in the line.
-void Impress(TTF_Font* face, std::string_view text, int left, int top, Bitmap& line) {
-    const Surface ink(TTF_RenderUTF8_Blended(face, std::string(text).c_str(), {255, 255, 255, 255}));
+int WidthOf(const auto& run, std::string_view text) {
+    int width = 0;
+    TTF_SizeUTF8(Shaping(run), std::string(text).c_str(), &width, nullptr);
+    return static_cast<int>(std::lround(static_cast<float>(width) * run.stretch.x));
+}
+
+float AscentOf(const auto& run) {
+    return static_cast<float>(TTF_FontAscent(run.face)) * run.stretch.y;
+}
+
+float HeightOf(const auto& run) {
+    return static_cast<float>(TTF_FontHeight(run.face)) * run.stretch.y;
+}
+
+/// `top` is where the face's own top goes in the line. Where two pieces overlap, the more opaque pixel wins.
+void Impress(const auto& run, std::string_view text, int left, int top, Bitmap& line) {
+    const Surface ink(TTF_RenderUTF8_Blended(Shaping(run), std::string(text).c_str(), {255, 255, 255, 255}));
     if (!ink) return;
-    for (int y = std::max(0, -top); y < std::min(ink->h, line.Size().y - top); ++y) {
-        for (int x = std::max(0, -left); x < std::min(ink->w, line.Size().x - left); ++x) {
+    Bitmap drawn({ink->w, ink->h});
+    for (int y = 0; y < ink->h; ++y) std::copy_n(RowOf(*ink, y), ink->w, drawn.Row(y));
+    if (run.stretch != Vec2(1)) drawn = drawn.Resampled(glm::max(Snap(Vec2(drawn.Size()) * run.stretch), 1));
+    const Pixels size = drawn.Size();
+    for (int y = std::max(0, -top); y < std::min(size.y, line.Size().y - top); ++y) {
+        for (int x = std::max(0, -left); x < std::min(size.x, line.Size().x - left); ++x) {
             Bitmap::Pixel& pixel = line.Row(top + y)[left + x];
-            pixel = {255, 255, 255, std::max(pixel.a, RowOf(*ink, y)[x].a)};
+            const Bitmap::Pixel& added = drawn.Row(y)[x];
+            if (added.a > pixel.a) pixel = added;
         }
     }
 }
@@ -56,108 +134,211 @@ char32_t CodeOf(std::string_view character) {
     return code;
 }
 
+bool IsReal(hb_script_t script) {
+    return script != HB_SCRIPT_COMMON && script != HB_SCRIPT_INHERITED && script != HB_SCRIPT_UNKNOWN;
+}
+
+/// Where a line's characters go, left to right, as the bidirectional algorithm orders them: each character's level,
+/// odd where it is read right to left, and the logical index of each visual place. The paragraph's direction is that
+/// of its first strong character.
+struct Ordering {
+    std::vector<FriBidiLevel> levels;
+    std::vector<FriBidiStrIndex> visual;
+};
+
+Ordering OrderOf(const std::vector<FriBidiChar>& codes) {
+    const auto length = static_cast<FriBidiStrIndex>(codes.size());
+    Ordering order{std::vector<FriBidiLevel>(codes.size(), 0), std::vector<FriBidiStrIndex>(codes.size())};
+    for (FriBidiStrIndex i = 0; i < length; ++i) order.visual[i] = i;
+    std::vector<FriBidiCharType> types(codes.size());
+    fribidi_get_bidi_types(codes.data(), length, types.data());
+    const auto turns = [](FriBidiCharType type) {
+        return FRIBIDI_IS_RTL(type) || FRIBIDI_IS_ARABIC(type) || FRIBIDI_IS_EXPLICIT(type) || FRIBIDI_IS_ISOLATE(type);
+    };
+    // Text that nothing can turn around is left as it is.
+    if (std::ranges::none_of(types, turns)) return order;
+    std::vector<FriBidiBracketType> brackets(codes.size());
+    fribidi_get_bracket_types(codes.data(), length, types.data(), brackets.data());
+    FriBidiParType direction = FRIBIDI_PAR_ON;
+    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction, order.levels.data()) ==
+            0 ||
+        fribidi_reorder_line(0, types.data(), length, 0, direction, order.levels.data(), nullptr,
+                             order.visual.data()) == 0) {
+        std::ranges::fill(order.levels, 0);
+        for (FriBidiStrIndex i = 0; i < length; ++i) order.visual[i] = i;
+    }
+    return order;
+}
+
 }  // namespace
 
 Fonts::~Fonts() {
-    for (Face& face : _faces) {
+    for (auto& [file, face] : _faces) {
         face.font.reset();
         if (face.tried) TTF_Quit();
     }
 }
 
 float Fonts::Measure(std::string_view line, const Font& font) {
-    TTF_Font* face = line.empty() ? nullptr : Sized(font.weight, Vec2(kMeasuringEm));
-    if (!face) return 0;
-    auto& widths = _faces[static_cast<int>(font.weight)].widths;
-    auto known = widths.find(std::string(line));
-    if (known == widths.end()) {
-        if (widths.size() >= kKeptWidths) widths.clear();
-        int width = 0;
-        for (const Run& run : Runs(line, face, Vec2(kMeasuringEm))) width += WidthOf(run.face, run.text);
-        known = widths.emplace(line, width).first;
+    if (line.empty()) return 0;
+    auto& measured = _measured[static_cast<int>(font.weight)];
+    auto known = measured.find(std::string(line));
+    if (known == measured.end()) {
+        if (measured.size() >= kKeptWidths) measured.clear();
+        Measured sum{0, 0};
+        for (const Run& run : Runs(line, font.weight, Vec2(kMeasuringEm))) {
+            sum.width += WidthOf(run, run.text);
+            const bool lettered = run.direction == TTF_DIRECTION_LTR && run.stretch == Vec2(1);
+            for (std::size_t i = 0; i < run.text.size(); i = lettered ? Utf8::Next(run.text, i) : run.text.size()) {
+                ++sum.pieces;
+            }
+        }
+        known = measured.emplace(line, sum).first;
     }
-    float width = known->second * font.size / kMeasuringEm;
-    for (std::size_t i = 0; font.tracking != 0 && i < line.size(); i = Utf8::Next(line, i)) width += font.tracking;
-    return width;
+    return known->second.width * font.size / kMeasuringEm + known->second.pieces * font.tracking;
 }
 
 std::optional<Fonts::Line> Fonts::Rasterise(std::string_view line, const Font& font, float scale) {
     const float em = font.size * scale;
     const Vec2 wideEm{em * kOversampling, em};
-    TTF_Font* face = Sized(font.weight, wideEm);
+    const Face* face = Sized(kWeights[static_cast<int>(font.weight)], wideEm);
     if (!face) return std::nullopt;
+    const std::vector<Run> runs = Runs(line, font.weight, wideEm);
 
-    // SDL_ttf knows no tracking, so a tracked line is set a letter at a time, each ending where it would in the line.
+    // SDL_ttf knows no tracking, so a tracked line is set a piece at a time, each ending where it would in the line.
     struct Piece {
         std::string_view text;
-        TTF_Font* face;
+        const Run* run;
         int left;
     };
     std::vector<Piece> pieces;
     int right = 0, runStart = 0;
-    for (const Run& run : Runs(line, face, wideEm)) {
+    // The line is as tall as the weight's face, and more where another reaches above or below it.
+    const auto ascent = static_cast<float>(TTF_FontAscent(face->font.get()));
+    float above = 0, below = 0;
+    for (const Run& run : runs) {
+        const bool lettered = font.tracking != 0 && run.direction == TTF_DIRECTION_LTR && run.stretch == Vec2(1);
         for (std::size_t begin = 0, end = 0; begin < run.text.size(); begin = end) {
-            end = font.tracking == 0 ? run.text.size() : Utf8::Next(run.text, begin);
+            end = lettered ? Utf8::Next(run.text, begin) : run.text.size();
             const std::string_view piece = run.text.substr(begin, end - begin);
-            right = runStart + WidthOf(run.face, run.text.substr(0, end)) +
+            right = runStart + WidthOf(run, run.text.substr(0, end)) +
                     std::lround(pieces.size() * font.tracking * scale * kOversampling);
-            pieces.push_back({piece, run.face, pieces.empty() ? 0 : right - WidthOf(run.face, piece)});
+            pieces.push_back({piece, &run, pieces.empty() ? 0 : right - WidthOf(run, piece)});
         }
-        runStart += WidthOf(run.face, run.text);
+        runStart += WidthOf(run, run.text);
+        above = std::max(above, AscentOf(run) - ascent);
+        below = std::max(below, HeightOf(run) - AscentOf(run) + ascent);
     }
-
-    const Pixels size(std::clamp(right / kOversampling + 1, 1, kMaxLinePixels), TTF_FontHeight(face) + 1);
+    const auto top = static_cast<int>(std::ceil(above));
+    const Pixels size(std::clamp(right / kOversampling + 1, 1, kMaxLinePixels),
+                      top + static_cast<int>(std::ceil(below)) + 1);
     Bitmap wide(size * Pixels(kOversampling, 1));
     for (const Piece& piece : pieces) {
         // Faces meet at the baseline.
-        Impress(piece.face, piece.text, piece.left, TTF_FontAscent(face) - TTF_FontAscent(piece.face), wide);
+        Impress(*piece.run, piece.text, piece.left, top + static_cast<int>(std::lround(ascent - AscentOf(*piece.run))),
+                wide);
     }
-    return Line{wide.Resampled(size), TTF_FontAscent(face) - std::round(em * kCapitalHeight) / 2};
+    return Line{wide.Resampled(size), static_cast<float>(top) + ascent - std::round(em * kCapitalHeight) / 2};
 }
 
-std::vector<Fonts::Run> Fonts::Runs(std::string_view line, TTF_Font* face, Vec2 em) {
+std::vector<Fonts::Run> Fonts::Runs(std::string_view line, FontWeight weight, Vec2 em) {
+    Face* primary = Sized(kWeights[static_cast<int>(weight)], em);
+    if (!primary) return {};
     const auto isAscii = [](char byte) { return static_cast<unsigned char>(byte) < 0x80; };
-    if (std::ranges::all_of(line, isAscii)) return {{line, face}};
+    if (std::ranges::all_of(line, isAscii)) return {{line, primary->font.get()}};
 
-    std::vector<Run> runs;
-    std::size_t runBegin = 0;
+    struct Character {
+        std::size_t begin;
+        hb_script_t script;
+        Face* face;
+    };
+    std::vector<Character> characters;
+    std::vector<FriBidiChar> codes;
+    hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
     for (std::size_t begin = 0, end = 0; begin < line.size(); begin = end) {
         end = Utf8::Next(line, begin);
         const char32_t code = CodeOf(line.substr(begin, end - begin));
-        TTF_Font* setter = face;
-        if (!TTF_GlyphIsProvided32(face, code)) {
-            TTF_Font* fallback = Sized(_faces[kFallback], kFiles[kFallback], em);
-            if (fallback && TTF_GlyphIsProvided32(fallback, code)) setter = fallback;
+        const hb_script_t script = hb_unicode_script(unicode, code);
+        Face* previous = characters.empty() ? nullptr : characters.back().face;
+        Face* face = primary;
+        if (script == HB_SCRIPT_INHERITED && previous) {
+            // Marks, joiners and variation selectors go with what they change.
+            face = previous;
+        } else if (!TTF_GlyphIsProvided32(primary->font.get(), code)) {
+            // A character of no script of its own stays with the fallback before it, if that has it.
+            const bool stays =
+                !IsReal(script) && previous && previous != primary && TTF_GlyphIsProvided32(previous->font.get(), code);
+            face = stays ? previous : Fallback(code, script, weight >= FontWeight::Bold, em);
+            // Without any, the weight's box stands in.
+            if (!face) face = primary;
         }
-        if (runs.empty() || runs.back().face != setter) {
-            if (!runs.empty()) runs.back().text = line.substr(runBegin, begin - runBegin);
-            runs.push_back({{}, setter});
-            runBegin = begin;
-        }
+        characters.push_back({begin, script, face});
+        codes.push_back(code);
     }
-    runs.back().text = line.substr(runBegin);
-    return runs;
+
+    const Ordering order = OrderOf(codes);
+    std::vector<Run> runs;
+    std::vector<std::size_t> starts, runOf(characters.size());
+    hb_script_t runScript = HB_SCRIPT_COMMON;
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const Character& character = characters[i];
+        const bool sameScript = !IsReal(character.script) || !IsReal(runScript) || character.script == runScript;
+        if (i == 0 || character.face != characters[i - 1].face || order.levels[i] != order.levels[i - 1] ||
+            !sameScript) {
+            Run run{{}, character.face->font.get()};
+            if (character.face->bitmapEm > 0) run.stretch = em / character.face->bitmapEm;
+            run.direction = order.levels[i] % 2 ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR;
+            runs.push_back(run);
+            starts.push_back(character.begin);
+            runScript = HB_SCRIPT_COMMON;
+        }
+        if (IsReal(character.script)) runScript = character.script;
+        hb_tag_to_string(hb_script_to_iso15924_tag(runScript), runs.back().script.data());
+        runOf[i] = runs.size() - 1;
+    }
+    starts.push_back(line.size());
+    for (std::size_t i = 0; i < runs.size(); ++i) runs[i].text = line.substr(starts[i], starts[i + 1] - starts[i]);
+
+    // Each run keeps one level, so it stays whole in the visual order.
+    std::vector<Run> ordered;
+    std::vector<char> placed(runs.size(), 0);
+    for (const FriBidiStrIndex logical : order.visual) {
+        const std::size_t run = runOf[logical];
+        if (std::exchange(placed[run], 1) == 0) ordered.push_back(runs[run]);
+    }
+    return ordered;
 }
 
-TTF_Font* Fonts::Sized(FontWeight weight, Vec2 em) {
-    return Sized(_faces[static_cast<int>(weight)], kFiles[static_cast<int>(weight)], em);
+Fonts::Face* Fonts::Fallback(char32_t code, int script, bool bold, Vec2 em) {
+    for (const hb_script_t wanted : {static_cast<hb_script_t>(script), HB_SCRIPT_COMMON}) {
+        for (const FallbackFont& font : kFallbacks) {
+            if (font.script != wanted) continue;
+            Face* face = Sized(bold && !font.bold.empty() ? font.bold : font.regular, em);
+            if (face && TTF_GlyphIsProvided32(face->font.get(), code)) return face;
+        }
+        if (wanted == HB_SCRIPT_COMMON) break;
+    }
+    return nullptr;
 }
 
-TTF_Font* Fonts::Sized(Face& face, std::string_view file, Vec2 em) {
+Fonts::Face* Fonts::Sized(std::string_view file, Vec2 em) {
+    Face& face = _faces[file];
     if (!std::exchange(face.tried, true)) {
         TTF_Init();
         face.font.reset(TTF_OpenFont(_assets.Locate(file).c_str(), kPoints));
         if (face.font) {
             TTF_SetFontHinting(face.font.get(), TTF_HINTING_LIGHT);
+            if (file == kEmoji) face.bitmapEm = kEmojiEm;
         } else {
             Log::Error("The font {} cannot be used: {}", file, SDL_GetError());
         }
     }
-    if (face.font && std::exchange(face.em, em) != em) {
+    if (!face.font) return nullptr;
+    if (face.bitmapEm == 0 && std::exchange(face.em, em) != em) {
         const Pixels dpi = glm::max(Snap(em * kDpiPerPixel), kPoints);
         TTF_SetFontSizeDPI(face.font.get(), kPoints, dpi.x, dpi.y);
     }
-    return face.font.get();
+    return &face;
 }
 
 }  // namespace Solitaire::Platform
