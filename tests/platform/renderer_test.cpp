@@ -12,6 +12,7 @@
 #include "platform/render/fonts.h"
 #include "platform/render/memory_canvas.h"
 #include "support/engine/log_capture.h"
+#include "support/platform/likeness.h"
 #include "support/service/test_service.h"
 
 namespace Solitaire::Testing {
@@ -372,35 +373,10 @@ TEST(Fonts, TheFallbackIsOpenedOnlyForACharacterThatInterLacks) {
     EXPECT_EQ(log.Count("cannot be used"), missing);
 }
 
-/// Where `piece`, drawn alone, is most like a stretch of `line`, the two lined up at the middle of their capitals: its
-/// left edge there, in pixels, and how much the alphas differ, as a share of the piece's ink.
-struct Match {
-    int left = 0;
-    float miss = 1e9f;
-};
-
-Match BestMatch(const Fonts::Line& line, const Fonts::Line& piece) {
-    const Pixels size = piece.bitmap.Size(), room = line.bitmap.Size();
+/// Where `piece` is most like a stretch of `line`, the two lined up at the middle of their capitals.
+Likeness BestMatch(const Fonts::Line& line, const Fonts::Line& piece) {
     const auto down = static_cast<int>(std::lround(line.middle - piece.middle));
-    const auto alpha = [](const Bitmap& bitmap, int x, int y) {
-        const bool inside = x >= 0 && y >= 0 && x < bitmap.Size().x && y < bitmap.Size().y;
-        return inside ? static_cast<float>(bitmap.Row(y)[x].a) : 0.f;
-    };
-    float ink = 0;
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) ink += alpha(piece.bitmap, x, y);
-    }
-    Match best;
-    for (int left = 0; left + size.x <= room.x + 1; ++left) {
-        float miss = 0;
-        for (int y = 0; y < size.y; ++y) {
-            for (int x = 0; x < size.x; ++x) {
-                miss += std::abs(alpha(line.bitmap, left + x, down + y) - alpha(piece.bitmap, x, y));
-            }
-        }
-        if (miss / ink < best.miss) best = {left, miss / ink};
-    }
-    return best;
+    return BestPlace(line.bitmap, piece.bitmap, down, down);
 }
 
 /// What a font draws for a character that it lacks is no longer than this like any stretch of a line drawn right.
@@ -440,9 +416,9 @@ TEST(Fonts, RightToLeftScriptsAreJoinedAndReadFromTheRightAmongLeftToRightWords)
     EXPECT_LT(fonts.Measure("مريم", font), 0.95f * letters) << "the letters stand apart as they do alone";
 
     const auto place = [&](std::string_view line, std::string_view piece) {
-        const Match match = BestMatch(*fonts.Rasterise(line, font, kScale), *fonts.Rasterise(piece, font, kScale));
+        const Likeness match = BestMatch(*fonts.Rasterise(line, font, kScale), *fonts.Rasterise(piece, font, kScale));
         EXPECT_LT(match.miss, kLikeABox) << piece << " is not in " << line;
-        return match.left;
+        return match.place.x;
     };
     // The first letter of a Hebrew name is at its right end.
     EXPECT_GT(place("שלום", "ש"), place("שלום", "ם"));

@@ -1,4 +1,8 @@
+#include "engine/engine.h"
+#include "engine/ui/text.h"
 #include "friends_fixture.h"
+#include "platform/render/fonts.h"
+#include "support/platform/likeness.h"
 
 namespace Solitaire::Testing {
 namespace {
@@ -177,6 +181,41 @@ TEST_F(Friends, TheResultWindowHandsTheOpponentToTheAddFriendPanel) {
     Go({"add-friend-back", "friends-back", "play-free"});
     ASSERT_TRUE(LeaveMatch(game));
     EXPECT_EQ(game.Slide(), "home") << "a hand-over is used once";
+}
+
+TEST_F(Friends, NamesInEveryScriptShowInTheListWithTheirInitials) {
+    service.Replace("friends/list", R"({"friends":[{"id":1,"friend_id":"a","name":"مريم"},
+        {"id":2,"friend_id":"b","name":"דוד"},{"id":3,"friend_id":"c","name":"Ali علي 42"},
+        {"id":4,"friend_id":"d","name":"🎲 Sam"}]})");
+    OpenFriendsList();
+    const std::filesystem::path file = game.DataFolder() / "friends.png";
+    game.Shot(file);
+    const Platform::Bitmap shot = *Platform::Bitmap::Load(file);
+    const float scale = static_cast<float>(shot.Size().x) / kScreenSize.x;
+    Platform::Fonts fonts(*Platform::FileAssets::OfThisProgram());
+
+    int checked = 0;
+    for (const Text* text : FindAll<Text>()) {
+        const std::string& shown = text->GetText();
+        if (!text->Object().IsActiveInScene() || std::ranges::all_of(shown, [](char byte) { return byte > 0; })) {
+            continue;
+        }
+        SCOPED_TRACE(shown);
+        ++checked;
+        const Rect rect = text->Object().WorldRect();
+        const auto toPixels = [&](Vec2 point) {
+            return Platform::Snap(Vec2(point.x + kScreenSize.x / 2, kScreenSize.y / 2 - point.y) * scale);
+        };
+        constexpr int kMargin = 4;
+        const Platform::Bitmap ink =
+            InkOf(shot, {toPixels({rect.min.x, rect.max.y}) - kMargin, toPixels({rect.max.x, rect.min.y}) + kMargin});
+        // Unassigned, so no font has it.
+        const Platform::Bitmap box = fonts.Rasterise("\u0378", text->Style().font, scale)->bitmap;
+        const float miss = BestPlace(ink, box, 0, ink.Size().y - box.Size().y + 1).miss;
+        EXPECT_GT(miss, 0.5f) << "a box stands in for a letter";
+    }
+    // Four names, and the initials of all but the one that starts in Latin.
+    EXPECT_EQ(checked, 7);
 }
 
 }  // namespace
