@@ -23,7 +23,7 @@ constexpr std::string_view kWeights[] = {"Fonts/Inter-Medium.otf", "Fonts/Inter-
 struct FallbackFont {
     hb_script_t script;
     std::string_view regular;
-    /// For the bold weights, where the family has one.
+    /// For the weights from semibold up, where the family has one.
     std::string_view bold;
 };
 
@@ -268,7 +268,7 @@ std::vector<Fonts::Run> Fonts::Runs(std::string_view line, FontWeight weight, Ve
             // A character of no script of its own stays with the fallback before it, if that has it.
             const bool stays =
                 !IsReal(script) && previous && previous != primary && TTF_GlyphIsProvided32(previous->font.get(), code);
-            face = stays ? previous : Fallback(code, script, weight >= FontWeight::Bold, em);
+            face = stays ? previous : Fallback(code, script, weight >= FontWeight::SemiBold, em);
             // Without any, the weight's box stands in.
             if (!face) face = primary;
         }
