@@ -112,15 +112,19 @@ float HeightOf(const auto& run) {
 void Impress(const auto& run, std::string_view text, int left, int top, Bitmap& line) {
     const Surface ink(TTF_RenderUTF8_Blended(Shaping(run), std::string(text).c_str(), {255, 255, 255, 255}));
     if (!ink) return;
-    Bitmap drawn({ink->w, ink->h});
-    for (int y = 0; y < ink->h; ++y) std::copy_n(RowOf(*ink, y), ink->w, drawn.Row(y));
-    if (run.stretch != Vec2(1)) drawn = drawn.Resampled(glm::max(Snap(Vec2(drawn.Size()) * run.stretch), 1));
-    const Pixels size = drawn.Size();
+    // A font of bitmaps is drawn at its own size, and then stretched to the line's.
+    std::optional<Bitmap> stretched;
+    if (run.stretch != Vec2(1)) {
+        Bitmap drawn({ink->w, ink->h});
+        for (int y = 0; y < ink->h; ++y) std::copy_n(RowOf(*ink, y), ink->w, drawn.Row(y));
+        stretched = drawn.Resampled(glm::max(Snap(Vec2(drawn.Size()) * run.stretch), 1));
+    }
+    const Pixels size = stretched ? stretched->Size() : Pixels(ink->w, ink->h);
     for (int y = std::max(0, -top); y < std::min(size.y, line.Size().y - top); ++y) {
+        const Bitmap::Pixel* row = stretched ? stretched->Row(y) : RowOf(*ink, y);
         for (int x = std::max(0, -left); x < std::min(size.x, line.Size().x - left); ++x) {
             Bitmap::Pixel& pixel = line.Row(top + y)[left + x];
-            const Bitmap::Pixel& added = drawn.Row(y)[x];
-            if (added.a > pixel.a) pixel = added;
+            if (row[x].a > pixel.a) pixel = row[x];
         }
     }
 }
@@ -188,8 +192,7 @@ float Fonts::Measure(std::string_view line, const Font& font) {
         Measured sum{0, 0};
         for (const Run& run : Runs(line, font.weight, Vec2(kMeasuringEm))) {
             sum.width += WidthOf(run, run.text);
-            const bool lettered = run.direction == TTF_DIRECTION_LTR && run.stretch == Vec2(1);
-            for (std::size_t i = 0; i < run.text.size(); i = lettered ? Utf8::Next(run.text, i) : run.text.size()) {
+            for (std::size_t i = 0; i < run.text.size(); i = run.spaced ? Utf8::Next(run.text, i) : run.text.size()) {
                 ++sum.pieces;
             }
         }
@@ -217,9 +220,8 @@ std::optional<Fonts::Line> Fonts::Rasterise(std::string_view line, const Font& f
     const auto ascent = static_cast<float>(TTF_FontAscent(face->font.get()));
     float above = 0, below = 0;
     for (const Run& run : runs) {
-        const bool lettered = font.tracking != 0 && run.direction == TTF_DIRECTION_LTR && run.stretch == Vec2(1);
         for (std::size_t begin = 0, end = 0; begin < run.text.size(); begin = end) {
-            end = lettered ? Utf8::Next(run.text, begin) : run.text.size();
+            end = font.tracking != 0 && run.spaced ? Utf8::Next(run.text, begin) : run.text.size();
             const std::string_view piece = run.text.substr(begin, end - begin);
             right = runStart + WidthOf(run, run.text.substr(0, end)) +
                     std::lround(pieces.size() * font.tracking * scale * kOversampling);
@@ -288,6 +290,7 @@ std::vector<Fonts::Run> Fonts::Runs(std::string_view line, FontWeight weight, Ve
             Run run{{}, character.face->font.get()};
             if (character.face->bitmapEm > 0) run.stretch = em / character.face->bitmapEm;
             run.direction = order.levels[i] % 2 ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR;
+            run.spaced = character.face == primary && run.direction == TTF_DIRECTION_LTR;
             runs.push_back(run);
             starts.push_back(character.begin);
             runScript = HB_SCRIPT_COMMON;

@@ -55,12 +55,14 @@ private:
         TTF_Direction direction = TTF_DIRECTION_LTR;
         /// ISO 15924, as the shaper takes it.
         std::array<char, 5> script{"Latn"};
+        /// Whether tracking sets its letters apart, as in a run of Inter read left to right. Any other is tracked as
+        /// a whole, since its letters may be joined, stacked or reordered.
+        bool spaced = true;
     };
 
     struct Measured {
         int width;
-        /// Pieces that tracking sets apart: a letter each in a run of outlines that is read left to right, where
-        /// shaping joins nothing, or else the whole run.
+        /// The letters of spaced runs, and the other runs.
         int pieces;
     };
 
