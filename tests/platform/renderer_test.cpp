@@ -379,7 +379,7 @@ Likeness BestMatch(const Fonts::Line& line, const Fonts::Line& piece) {
     return BestPlace(line.bitmap, piece.bitmap, down, down);
 }
 
-/// What a font draws for a character that it lacks is no longer than this like any stretch of a line drawn right.
+/// Below this, a line shows the box that a font draws for a character it lacks: drawn right, none comes so close.
 constexpr float kLikeABox = 0.3f;
 
 TEST(Fonts, NamesInEveryScriptAreDrawnWithoutTheBoxOfAMissingCharacter) {
