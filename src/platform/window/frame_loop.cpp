@@ -24,14 +24,22 @@ constexpr int kStillFrameRate = 10;
 /// For what looks at the wall clock in every frame without saying when it is due, such as a countdown to the hour.
 constexpr std::chrono::seconds kLongestSleep(1);
 
-constexpr int kPausedNetworkMilliseconds = 50;
+constexpr std::chrono::milliseconds kPausedNetwork(50);
 /// A signal that lands on another thread does not end SDL's wait.
-constexpr int kPausedSignalMilliseconds = 1000;
+constexpr std::chrono::milliseconds kPausedSignal(1000);
 
 }  // namespace
 
+void FrameLoop::AwaitEvent(std::chrono::milliseconds limit) {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(limit.count()));
+}
+
+void FrameLoop::SleepUntil(Time::time_point time) {
+    std::this_thread::sleep_until(time);
+}
+
 void FrameLoop::Frame() {
-    const auto now = Time::now();
+    const auto now = _game.waiting.now();
     const std::chrono::duration<float> elapsed = now - std::exchange(_lastStep, now);
     _game.engine.Step(std::min(elapsed.count(), kLongestStep + std::exchange(_plannedSleep, 0.f)));
     if (_game.engine.Draw()) {
@@ -44,11 +52,11 @@ void FrameLoop::Frame() {
     }
     _game.audio.Update();
     _game.http.Advance();
-    _longestFrame = std::max(_longestFrame, Time::now() - now);
+    _longestFrame = std::max(_longestFrame, _game.waiting.now() - now);
 }
 
 void FrameLoop::RunUntil(Time::time_point end) {
-    for (HandleEvents(); !_game.engine.QuitRequested() && Time::now() < end; HandleEvents()) {
+    for (HandleEvents(); !_game.engine.QuitRequested() && _game.waiting.now() < end; HandleEvents()) {
         if (_game.engine.IsPaused()) {
             AwaitReturn();
         } else {
@@ -60,7 +68,7 @@ void FrameLoop::RunUntil(Time::time_point end) {
 
 void FrameLoop::HandleEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
-        _lastStir = Time::now();
+        _lastStir = _game.waiting.now();
         switch (event.type) {
             case SDL_QUIT:
                 _game.engine.Quit();
@@ -104,16 +112,16 @@ void FrameLoop::SetPaused(bool paused) {
     _game.engine.SetPaused(paused);
     _game.audio.SetPaused(paused);
     _game.renderer.Invalidate();
-    _lastStep = Time::now();
+    _lastStep = _game.waiting.now();
 }
 
 void FrameLoop::AwaitNextFrame() {
     if (_lastStep - _lastStir > kStillAfter && !_game.http.IsBusy() && !PreparePicture()) return Doze();
     const int rate = std::clamp(_game.engine.TargetFrameRate(), 1, _refreshRate);
     _nextFrame = std::max(_nextFrame, _lastStep - kLateness) + Time::duration(std::chrono::seconds(1)) / rate;
-    while (PreparePicture() && Time::now() < _nextFrame) {
+    while (PreparePicture() && _game.waiting.now() < _nextFrame) {
     }
-    std::this_thread::sleep_until(_nextFrame);
+    _game.waiting.until(_nextFrame);
 }
 
 bool FrameLoop::PreparePicture() {
@@ -130,13 +138,13 @@ void FrameLoop::Doze() {
     const Milliseconds sleep = due <= 0 ? Milliseconds(1000.0 / kStillFrameRate)
                                         : std::min(Milliseconds(due * 1000), Milliseconds(kLongestSleep));
     _plannedSleep = static_cast<float>(sleep.count() / 1000);
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(sleep.count())));
+    _game.waiting.forEvent(std::chrono::milliseconds(static_cast<int>(std::ceil(sleep.count()))));
 }
 
 // Calls in flight go on, so that none times out unread; their replies wait for the next frame.
 void FrameLoop::AwaitReturn() {
     _game.http.Advance();
-    SDL_WaitEventTimeout(nullptr, _game.http.IsBusy() ? kPausedNetworkMilliseconds : kPausedSignalMilliseconds);
+    _game.waiting.forEvent(_game.http.IsBusy() ? kPausedNetwork : kPausedSignal);
 }
 
 }  // namespace Solitaire::Platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <utility>
 
 #include "engine/engine.h"
@@ -15,6 +16,18 @@ namespace Solitaire::Platform {
 /// Runs an engine in the window, in real time.
 class FrameLoop {
 public:
+    using Time = std::chrono::steady_clock;
+
+    /// Where the loop reads the time and how it waits: the real clock, SDL's events and the thread's sleep, unless a
+    /// test gives simulated ones.
+    struct Waiting {
+        std::function<Time::time_point()> now = Time::now;
+        /// Returns once an event has arrived, or after so long at most.
+        std::function<void(std::chrono::milliseconds)> forEvent = AwaitEvent;
+        /// Returns at that time, whatever arrives.
+        std::function<void(Time::time_point)> until = SleepUntil;
+    };
+
     struct Members {
         Engine& engine;
         Window& window;
@@ -22,6 +35,7 @@ public:
         MixerAudio& audio;
         CurlHttp& http;
         const DesktopDevice& device;
+        Waiting waiting = {};
     };
 
     explicit FrameLoop(const Members& members) : _game(members) {}
@@ -38,7 +52,8 @@ public:
     std::chrono::steady_clock::duration TakeLongestFrame() { return std::exchange(_longestFrame, {}); }
 
 private:
-    using Time = std::chrono::steady_clock;
+    static void AwaitEvent(std::chrono::milliseconds limit);
+    static void SleepUntil(Time::time_point time);
 
     void HandleEvents();
     void HandleWindowEvent(const SDL_WindowEvent& event);
@@ -50,7 +65,7 @@ private:
 
     Members _game;
     int _refreshRate = _game.window.RefreshRate();
-    Time::time_point _lastStep = Time::now();
+    Time::time_point _lastStep = _game.waiting.now();
     Time::time_point _nextFrame = _lastStep;
     Time::time_point _lastStir = _lastStep;
     /// How long the last doze meant to last, in seconds, so that the step after it is not taken for a stall.

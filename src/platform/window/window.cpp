@@ -90,10 +90,13 @@ Pixels Window::Size() const {
     return glm::max(size, 1);
 }
 
+SDL_Surface* WritableAsCanvas(SDL_Surface* surface) {
+    return surface && surface->format->format == SDL_PIXELFORMAT_XRGB8888 && !SDL_MUSTLOCK(surface) ? surface : nullptr;
+}
+
 SDL_Surface* Window::Memory() const {
     // The surface that SDL's software renderer draws on, made anew when the window's size changes.
-    SDL_Surface* surface = _accelerated ? nullptr : SDL_GetWindowSurface(_window.get());
-    return surface && surface->format->format == SDL_PIXELFORMAT_XRGB8888 && !SDL_MUSTLOCK(surface) ? surface : nullptr;
+    return _accelerated ? nullptr : WritableAsCanvas(SDL_GetWindowSurface(_window.get()));
 }
 
 void Window::Show(std::span<const PixelRect> changed) {

@@ -10,6 +10,9 @@
 
 namespace Solitaire::Platform {
 
+/// The surface, if a canvas may keep its pixels there: in SDL_PIXELFORMAT_XRGB8888 and written without a lock.
+SDL_Surface* WritableAsCanvas(SDL_Surface* surface);
+
 /// The game's one window, and with it SDL's video and events. It is drawn by the GPU if there is one, and otherwise
 /// by SDL's software renderer, which costs a tenth of what emulated OpenGL does.
 class Window final : public Canvas {
