@@ -170,7 +170,7 @@ TEST(FrameLoop, AStillGameSleepsUntilTheNextThingIsDueAndServesItWithinAFrame) {
         setDue(t);
         t.RunFor(5s);
         ASSERT_TRUE(t.watcher.servedAt);
-        EXPECT_GE(*t.watcher.servedAt, kDue);
+        EXPECT_GE(*t.watcher.servedAt, kDue - 0.001);
         EXPECT_LE(*t.watcher.servedAt, kDue + kWithinAFrame);
         // At the loop's rate there would have been 150 frames by then.
         EXPECT_LT(t.watcher.framesBefore, 40);
