@@ -393,8 +393,27 @@ TEST(Fonts, NamesInEveryScriptAreDrawnWithoutTheBoxOfAMissingCharacter) {
             bool coloured = false;
             bool boxed = false;
         } cases[] = {
-            {"مريم"},  {"דוד"},  {"Ali علي 42"}, {"Sam 🎲", true}, {"👍🏽 Zoë", true}, {"प्रिया"},
-            {"สมชาย"}, {"ნინო"}, {"Արամ"},       {"王小明"},      {"فاطمة، (٢٠)"},         {"Sam \u0378", false, true},
+            {"مريم"},
+            {"דוד"},
+            {"Ali علي 42"},
+            {"Sam 🎲", true},
+            {"👍🏽 Zoë", true},
+            {"प्रिया"},
+            {"สมชาย"},
+            {"ნინო"},
+            {"Արամ"},
+            {"王小明"},
+            {"فاطمة، (٢٠)"},
+            {"Sam \u0378", false, true},
+            // N'Ko, Adlam, Javanese, Ol Chiki, Vai, Yi, Gothic, and Latin letters that Inter lacks.
+            {"ߡߊߡߊߘߎ"},
+            {"𞤀𞤢𞤥𞤢𞤣𞤵"},
+            {"ꦱꦸꦂꦪ"},
+            {"ᱥᱟᱱᱛᱟᱲᱤ"},
+            {"ꕙꔤ"},
+            {"ꆈꌠ"},
+            {"𐍅𐌿𐌻𐍆𐌹𐌻𐌰"},
+            {"Aꞌxa"},
         };
         for (const auto& [line, coloured, boxed] : cases) {
             SCOPED_TRACE(line);
