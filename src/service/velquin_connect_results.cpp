@@ -34,8 +34,9 @@ void VelquinConnect::KeepResult(const std::string& url, const std::string& jsonS
 ServiceCall VelquinConnect::EndGamePost(const std::string& url, const std::string& jsonStr) {
     if (MatchIdOf(jsonStr).empty()) return {};
     Log::Info("EndGamePost");
-    KeepResult(url, jsonStr);
-    return PostDueResult({AccountOf(GETAuthToken()), url, jsonStr});
+    const DueResult result{AccountOf(GETAuthToken()), url, jsonStr};
+    if (!_serverUrl.empty()) KeepDueResult(result);
+    return PostDueResult(result);
 }
 
 ServiceCall VelquinConnect::PostDueResult(const DueResult& result) {
