@@ -118,6 +118,7 @@ void LoginScript::ShowBusy(bool busy, std::string_view label) {
 }
 
 void LoginScript::ForgetLogin() {
+    _linkUnsettled = false;
     SetLoggedOut();
     emailInput->SetText("");
 }

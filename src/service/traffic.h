@@ -39,6 +39,12 @@ struct Traffic {
     /// Between a link or a logout and the new account's first token.
     bool changingAccount = false;
 
+    /// A link went out and its answer was lost, and only a token tells whether it went through: until one says member,
+    /// or until this time, tokens are asked for with growing waits. 0 while no link is in doubt.
+    double linkInDoubtUntil = 0;
+    BackOff linkCheckWaits{5, 80};
+    RoutineHandle linkCheckTimer;
+
     /// Refused and held calls, oldest first.
     std::vector<std::shared_ptr<CallState>> awaitingToken;
     MatchPostQueue matchPosts;

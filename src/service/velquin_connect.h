@@ -191,6 +191,10 @@ private:
     /// Sets the back-off by how long the token served before this call failed.
     void JudgeToken(const CallState& failedCall);
     void AuthenticateAsNewAccount();
+    /// Asks for tokens after a link that went out unanswered, until one says member or a few minutes have passed.
+    void CheckWhetherLinked();
+    void AskWhetherLinkedLater();
+    void EndLinkCheck();
     /// Takes the account of the token that an earlier run stored, so that a member stays one while the service is out.
     void AdoptStoredAccount();
     std::string DeviceBody() const;

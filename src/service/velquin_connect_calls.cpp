@@ -186,7 +186,7 @@ void VelquinConnect::HandleSilence(const CallState& call, const HttpResult& resu
     }
     if (wanted && endpoint.Has(error ? kHomeOnError : kHomeOnGiveUp)) GoHomeIfOutageBegins();
     if (!endpoint.Has(kLogsNoFailure)) LogSilence(result);
-    if (wanted && !result.neverSent && endpoint.Has(kMayChangeAccount)) AuthenticateAsNewAccount();
+    if (wanted && !result.neverSent && endpoint.Has(kMayChangeAccount)) CheckWhetherLinked();
 }
 
 void VelquinConnect::GoHomeIfOutageBegins() {

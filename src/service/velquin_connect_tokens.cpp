@@ -21,6 +21,9 @@ using Authentication = Traffic::Authentication;
 constexpr std::string_view kAuthTokenSave = "vqsolitaire_authtoken";
 constexpr std::string_view kRefreshTokenSave = "vqsolitaire_refreshtoken";
 
+/// How long after a link that got no answer the game goes on asking whether it went through.
+constexpr double kLinkCheckSeconds = 300;
+
 /// A token that fails a call sent within this many seconds of its arrival counts as a failed authentication.
 constexpr double kTokenTrialSeconds = 10;
 
@@ -77,6 +80,28 @@ void VelquinConnect::AuthenticateAsNewAccount() {
     _traffic->tokenUnjudged = false;
     _traffic->backOff.Reset();
     StartRoutine(StartDeviceAuthentication());
+}
+
+void VelquinConnect::CheckWhetherLinked() {
+    _traffic->linkInDoubtUntil = GameTime::Now() + kLinkCheckSeconds;
+    _traffic->linkCheckWaits.Reset();
+    AuthenticateAsNewAccount();
+}
+
+void VelquinConnect::AskWhetherLinkedLater() {
+    Traffic& traffic = *_traffic;
+    const double now = GameTime::Now();
+    traffic.linkCheckWaits.Failed(now);
+    const double next = traffic.linkCheckWaits.NextAttempt();
+    if (next > traffic.linkInDoubtUntil) return EndLinkCheck();
+    traffic.linkCheckTimer.Stop();
+    traffic.linkCheckTimer =
+        Invoke(static_cast<float>(next - now), Bind(this, [this] { StartRoutine(StartDeviceAuthentication()); }));
+}
+
+void VelquinConnect::EndLinkCheck() {
+    _traffic->linkInDoubtUntil = 0;
+    _traffic->linkCheckTimer.Stop();
 }
 
 void VelquinConnect::JudgeToken(const CallState& failedCall) {
@@ -160,12 +185,20 @@ void VelquinConnect::AdoptTokens(const AuthData& tokens) {
     traffic.tokenArrivedAt = GameTime::Now();
     traffic.tokenUnjudged = true;
     traffic.outage.Succeeded(false);
-    const bool accountChanged = std::exchange(traffic.changingAccount, false);
+    bool accountChanged = std::exchange(traffic.changingAccount, false);
     const bool wasMember = isAMember;
     UserTokenSet(tokens.token, tokens.refreshToken);
 
     const auto payloadText = DecodeTokenPayload(tokens.token);
     const auto payload = payloadText ? ReadTokenPayload(*payloadText) : std::nullopt;
+    const bool linkInDoubt = traffic.linkInDoubtUntil > 0;
+    // A link whose answer was lost went through after all, and changes the account as an answered one does: what was
+    // asked for under the token before is the account's before.
+    const bool linkLanded = linkInDoubt && payload && payload->ust == "member";
+    if (linkLanded) {
+        EndLinkCheck();
+        if (!std::exchange(accountChanged, true)) ++traffic.accountEpoch;
+    }
     const bool replacesStoredWord = payload && std::exchange(_memberByStoredToken, false);
     if (payload) {
         _vQusername = payload->usn;
@@ -193,8 +226,10 @@ void VelquinConnect::AdoptTokens(const AuthData& tokens) {
     for (const Call& call : waiting) Resume(call);
     if (payload && !isResumed(kBalancePath)) GetCoins();
     if (!isResumed(kFriendsInfoPath)) GetInviteLink();
-    if (std::exchange(traffic.lastAuthenticationFailed, false) && !isResumed(kAccountPath)) GetUsername();
+    const bool authenticationHadFailed = std::exchange(traffic.lastAuthenticationFailed, false);
+    if ((authenticationHadFailed || linkLanded) && !isResumed(kAccountPath)) GetUsername();
     SendDueResults();
+    if (linkInDoubt && !linkLanded) AskWhetherLinkedLater();
 
     if (isAMember && (!wasMember || accountChanged || replacesStoredWord)) OnMembershipChanged(true);
     if (leftStoredMember) OnMembershipChanged(false);

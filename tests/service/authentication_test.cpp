@@ -209,6 +209,21 @@ TEST_P(InTrouble, AnIdleLobbyBacksOffAndRecoversAtThePlayersNextStep) {
     EXPECT_EQ(player->Coins, 1234);
 }
 
+/// The tokens that the game asks for after a lost link add a few calls to an outage's.
+TEST_P(InTrouble, ALostLinkKeepsTheCallsOfAnOutageWithinBounds) {
+    Start();
+    faults = GetParam().faults;
+    faults["account/link/email"] = EndsIn(RequestState::TimedOut);
+    client->StartAuthentication("ada@site.test", "secret");
+    Wait(60);
+    EXPECT_LE(http.calls.size(), 30u);
+    for (int minute = 1; minute <= 10; ++minute) {
+        http.calls.clear();
+        Wait(60);
+        EXPECT_LE(http.calls.size(), 6u) << minute;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, InTrouble, ValuesIn(kTroubles), [](const auto& info) { return info.param.name; });
 
 TEST_F(Authentication, AServiceThatFailsAtRandomCannotStirUpAStorm) {

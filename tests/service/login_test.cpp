@@ -1,3 +1,4 @@
+#include "engine/game_time.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "service/client_fixture.h"
@@ -125,6 +126,79 @@ TEST_F(Login, ALinkWithoutAnAnswerSaysWhetherItMayHaveGoneThrough) {
         EXPECT_EQ(panel->loginOutText->GetText(), end.linkedMeanwhile ? "Logout" : "Login");
     }
     EXPECT_THAT(heard, ElementsAre("home", "member"));
+}
+
+TEST_F(Login, ALinkThatTheServiceCompletesLateLogsThePlayerInWithinTheWaits) {
+    Open();
+    faults[kLink] = EndsIn(RequestState::TimedOut);
+    Submit();
+    Wait(40);
+    EXPECT_EQ(panel->loginOutText->GetText(), "Login");
+    // Asked for under the guest's token, it is answered after the member's has come.
+    faults["account/financials"] = Hangs;
+    client->GetCoins();
+    Call& guestsBalance = Last();
+    faults.erase("account/financials");
+
+    linked = true;
+    Wait(60);
+    guestsBalance.Reply(200, R"({"coins":5})");
+    Frame();
+    EXPECT_TRUE(client->isAMember && client->signedIn);
+    EXPECT_THAT(heard, ElementsAre("home", "member"));
+    EXPECT_EQ(panel->loginOutText->GetText(), "Logout");
+    EXPECT_EQ(player->FullName, "Ada");
+    EXPECT_EQ(player->Coins, 1234);
+    EXPECT_EQ(player->GetUserLogin(), "ada");
+    std::vector<int> waits;
+    for (std::size_t i = 1; i < authenticationTimes.size(); ++i) {
+        waits.push_back(static_cast<int>(authenticationTimes[i] - authenticationTimes[i - 1] + 0.01));
+    }
+    EXPECT_THAT(waits, ElementsAre(5, 10, 20, 40));
+
+    const std::size_t asked = authenticationTimes.size();
+    Wait(600);
+    EXPECT_EQ(authenticationTimes.size(), asked) << "the member's token settles it";
+}
+
+TEST_F(Login, TheTokensAskedForAfterALostLinkStopAtANewTryALogoutOrAfterAFewMinutes) {
+    Open();
+    faults[kUnlink] = Answers(200);
+    const struct {
+        const char* name;
+        std::function<void()> step;
+        float thenSeconds;
+        double askedForAtLeast = 0;
+    } ends[] = {
+        {"time is up", [] {}, 400, 200},
+        {"a new try that is refused",
+         [&] {
+             faults[kLink] = Answers(400, R"({"message":"No such login"})");
+             Submit();
+         },
+         1},
+        {"a logout", [&] { panel->OnClickLogout(); }, 1},
+    };
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.name);
+        linked = false;
+        faults[kLink] = EndsIn(RequestState::Error);
+        Submit();
+        const double lost = GameTime::Now();
+        Wait(20);
+        end.step();
+        Wait(end.thenSeconds);
+        EXPECT_LE(authenticationTimes.back() - lost, 300);
+        EXPECT_GE(authenticationTimes.back() - lost, end.askedForAtLeast);
+
+        // The service completes the first link only now, and no token is asked for that would say so.
+        const std::size_t asked = authenticationTimes.size();
+        linked = true;
+        Wait(600);
+        EXPECT_EQ(authenticationTimes.size(), asked);
+        EXPECT_FALSE(client->isAMember);
+        EXPECT_EQ(panel->loginOutText->GetText(), "Login");
+    }
 }
 
 TEST_F(Login, TheServicesReasonForRefusingTheDeviceIsShown) {

@@ -27,6 +27,8 @@ std::string Trimmed(std::string_view text) {
 
 ServiceCall VelquinConnect::StartAuthentication(const std::string& loginUser, const std::string& password) {
     _vQusername = loginUser;
+    // This try settles the account, whatever became of an earlier one.
+    EndLinkCheck();
     return Send({.method = HttpMethod::Post,
                  .path = "account/link/email",
                  .contentType = ContentType::Json,
@@ -59,6 +61,7 @@ void VelquinConnect::OnDeviceUnlinkRequestFinished(const ServiceReply& /*reply*/
     _vQusername.clear();
     SignedOut();
     const bool wasMember = std::exchange(isAMember, false);
+    EndLinkCheck();
     AuthenticateAsNewAccount();
     if (MatchPlayer* player = MPlayer()) player->ClearAccount();
 

@@ -148,9 +148,12 @@ TEST_F(Account, ASlowLinkShowsThatItIsUnderWayAndATimeOutSaysWhatIsKnown) {
         EXPECT_EQ(game.Slide(), linked ? "home" : "login");
         EXPECT_EQ(game.Shows("Logout"), linked);
 
-        // The service finishes the link late, and the next start shows it.
+        // The service finishes the link late, and the game, still asking, logs the player in.
         release.set_value();
         service.Heal();
+        EXPECT_TRUE(game.WaitForText("Logout", 120));
+        EXPECT_EQ(game.Slide(), "home");
+        EXPECT_TRUE(game.Shows("Isolde"));
         game.Restart();
         ReachLobby(game);
         EXPECT_TRUE(game.Shows("Logout"));
