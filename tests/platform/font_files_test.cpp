@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/file_assets.h"
 #include "platform/render/font_list.h"
+#include "platform/render/fonts.h"
 
 namespace Solitaire::Testing {
 namespace {
@@ -34,6 +36,24 @@ TEST(FontFiles, EveryFontThatTheGameCanChooseIsShippedAndNoOther) {
     std::ranges::set_difference(shipped, chosen, std::back_inserter(unused));
     EXPECT_THAT(missing, IsEmpty()) << "chosen by the game, and not shipped";
     EXPECT_THAT(unused, IsEmpty()) << "shipped, and never chosen";
+}
+
+TEST(FontFiles, AnOpenFontIsNotInheritedByAProgramThatTheGameStarts) {
+    const FileAssets installed = *FileAssets::OfThisProgram();
+    Fonts fonts{FileAssets(installed)};
+    // Inter, a fallback for Han and the emoji.
+    ASSERT_TRUE(fonts.Rasterise("Zoë 王 🎲", {}, 1));
+    const fs::path folder = fs::canonical(installed.Locate("Fonts"));
+    int open = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const fs::path target = fs::read_symlink(entry.path(), error);
+        if (error || target.parent_path() != folder) continue;
+        ++open;
+        const int descriptor = std::stoi(entry.path().filename());
+        EXPECT_NE(fcntl(descriptor, F_GETFD) & FD_CLOEXEC, 0) << target;
+    }
+    EXPECT_GE(open, 3);
 }
 
 }  // namespace

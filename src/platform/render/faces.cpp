@@ -1,5 +1,8 @@
 #include "platform/render/faces.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
 #include <utility>
 
 #include <hb.h>
@@ -16,6 +19,22 @@ constexpr float kEmojiEm = 109;
 /// SDL_ttf takes whole points only. At this many, each dot per inch is an eighth of a pixel.
 constexpr int kPoints = 9;
 constexpr float kDpiPerPixel = 72.f / kPoints;
+
+/// SDL opens a file by its path without close-on-exec, so that a program that the game starts would inherit it.
+TTF_Font* Open(const std::filesystem::path& file) {
+    std::FILE* stream = std::fopen(file.c_str(), "rbe");
+    if (!stream) {
+        SDL_SetError("%s", std::error_code(errno, std::generic_category()).message().c_str());
+        return nullptr;
+    }
+    SDL_RWops* bytes = SDL_RWFromFP(stream, SDL_TRUE);
+    if (!bytes) {
+        std::fclose(stream);
+        return nullptr;
+    }
+    // Closes the bytes, and with them the file, when it fails as when the font is closed.
+    return TTF_OpenFontRW(bytes, 1, kPoints);
+}
 
 }  // namespace
 
@@ -46,7 +65,7 @@ Faces::Face* Faces::Sized(std::string_view file, bool bitmaps, Vec2 em) {
     Face& face = _faces[file];
     if (!std::exchange(face.tried, true)) {
         TTF_Init();
-        face.font.reset(TTF_OpenFont(_assets.Locate(file).c_str(), kPoints));
+        face.font.reset(Open(_assets.Locate(file)));
         if (face.font) {
             TTF_SetFontHinting(face.font.get(), TTF_HINTING_LIGHT);
             if (bitmaps) face.bitmapEm = kEmojiEm;
