@@ -105,6 +105,18 @@ TEST_P(BadListsTest, LeaveASoundScreen) {
     game.Shot(game.DataFolder() / "drawn.png");
 }
 
+TEST_P(BadListsTest, ShowEveryOtherRowOfAListWhereOneTextIsNotUtf8) {
+    service.Replace("game/shownall", "{}");
+    StartAsMember();
+    std::vector<std::string> entries;
+    for (int i = 0; i < 20; ++i) entries.push_back(Entry(fmt::format("Row {}", i)));
+    entries[1] = Entry("Bad\xFF\xFE\xC0\xAFNa\xED\xA0\x80me");
+    OpenWith(List(screen.key, entries));
+    if (screen.close.empty()) Follow({"results-reveal"});
+    EXPECT_TRUE(game.Shows("4242"));
+    EXPECT_FALSE(game.Shows("could not"));
+}
+
 INSTANTIATE_TEST_SUITE_P(, BadListsTest, ::testing::ValuesIn(kScreens), ::testing::PrintToStringParamName());
 
 }  // namespace
