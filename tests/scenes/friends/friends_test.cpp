@@ -1,7 +1,10 @@
+#include <fmt/core.h>
+
 #include "engine/engine.h"
 #include "engine/ui/text.h"
 #include "friends_fixture.h"
 #include "platform/render/fonts.h"
+#include "screens/friends/friend_rows.h"
 #include "support/platform/likeness.h"
 
 namespace Solitaire::Testing {
@@ -216,6 +219,62 @@ TEST_F(Friends, NamesInEveryScriptShowInTheListWithTheirInitials) {
     }
     // Four names, and the initials of all but the one that starts in Latin.
     EXPECT_EQ(checked, 7);
+}
+
+TEST_F(Friends, NamesThatHideOrTurnTheirLettersAreDrawnByWhatTheyShow) {
+    const struct {
+        const char* name;
+        /// What the row draws, and what the name would pass for if its controls were obeyed.
+        const char* shown;
+        const char* imitated;
+        const char* initial;
+    } names[] = {
+        {"Kenji", "Kenji", "ijneK", "K"},
+        {"\u202EijneK", "ijneK", "Kenji", "I"},
+        {"\u2067Kenji\u2069", "Kenji", "ijneK", "K"},
+        {"Ken\u200Bji", "Kenji", "ijneK", "K"},
+        {"abc\u202Egnp.exe", "abcgnp.exe", "abcexe.png", "A"},
+        {"\u200B\u202E\u2066", "Player", "", "P"},
+    };
+    std::string list;
+    for (const auto& each : names) {
+        list += fmt::format(R"({}{{"id":{},"friend_id":"f{}","name":"{}"}})", list.empty() ? "" : ",", list.size(),
+                            list.size(), each.name);
+    }
+    service.Replace("friends/list", R"({"friends":[)" + list + "]}");
+    OpenFriendsList();
+    const std::filesystem::path file = game.DataFolder() / "spoofs.png";
+    game.Shot(file);
+    const Platform::Bitmap shot = *Platform::Bitmap::Load(file);
+    const float scale = static_cast<float>(shot.Size().x) / kScreenSize.x;
+    Platform::Fonts fonts(*Platform::FileAssets::OfThisProgram());
+
+    std::size_t checked = 0;
+    for (const auto* row : FindAll<GUI::MyAccount::MyFriendsData>()) {
+        const auto each = std::ranges::find(names, row->FriendName, [](const auto& name) { return name.name; });
+        ASSERT_NE(each, std::end(names));
+        SCOPED_TRACE(each->shown);
+        ++checked;
+        const Text& name = *row->nameField;
+        const Text& initial = *name.Object().Parent()->Children().front()->GetInChildren<Text>();
+        EXPECT_EQ(initial.GetText(), each->initial);
+
+        const Rect rect = name.Object().WorldRect();
+        const auto toPixels = [&](Vec2 point) {
+            return Platform::Snap(Vec2(point.x + kScreenSize.x / 2, kScreenSize.y / 2 - point.y) * scale);
+        };
+        const Platform::Bitmap ink =
+            InkOf(shot, {toPixels({rect.min.x, rect.max.y}) - 4, toPixels({rect.max.x, rect.min.y}) + 4});
+        const auto miss = [&](const char* reading) {
+            const Platform::Bitmap drawn = fonts.Rasterise(reading, name.Style().font, scale)->bitmap;
+            return BestPlace(ink, drawn, 0, ink.Size().y - drawn.Size().y + 1).miss;
+        };
+        EXPECT_LT(miss(each->shown), 0.15f) << "it draws what it shows";
+        if (*each->imitated) {
+            EXPECT_GT(miss(each->imitated), 0.4f) << "it does not draw what it would pass for";
+        }
+    }
+    EXPECT_EQ(checked, std::size(names));
 }
 
 }  // namespace
