@@ -102,7 +102,8 @@ TEST_P(BadLists, GiveASoundScreenWithAWayBack) {
         service.Replace(list.path, body);
         Go(list.in);
         EXPECT_EQ(Reads(list.whenEmpty), empty);
-        EXPECT_EQ(Reads("This could not be loaded"), unreadable);
+        EXPECT_EQ(Reads("The reply could not be read"), unreadable);
+        EXPECT_FALSE(Reads("This could not be loaded")) << "a reply came";
         game.Wheel({0, -600}, -100'000);
         Go(list.out);
         ASSERT_EQ(game.Slide(), "home");
