@@ -89,10 +89,10 @@ std::string Shown(std::string_view name) {
             const bool between = i > 0 && i + 1 < kept.size() && IsJoinable(kept[i - 1]) && IsJoinable(kept[i + 1]);
             if (!between) continue;
         }
-        if (code == ' ' && i + 1 == kept.size()) continue;
-        visible = visible || !(IsJoiner(code) || IsMark(code) || code == ' ');
+        visible = visible || (!IsJoiner(code) && !IsMark(code) && code != ' ');
         Utf8::Append(shown, code);
     }
+    while (shown.ends_with(' ')) shown.pop_back();
     return visible ? shown : "";
 }
 

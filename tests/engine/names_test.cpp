@@ -17,7 +17,7 @@ TEST(Names, ShowOnlyWhatCanBeSeenInTheOrderTyped) {
         {"\u200E\u061CKen\u200Bji\uFEFF\u00AD", "Kenji", "K"},
         {"Ken\u200Dji\u200C", "Kenji", "K"},
         {"\u200B\u202E \u3164\u2066\u200D", "", ""},
-        {"\t Sam \u3000\n Lee ", "Sam Lee", "S"},
+        {"\t Sam \u3000\n Lee \u200D", "Sam Lee", "S"},
         {"\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645", "\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645",
          "\u0645"},
         {"\u200D\U0001F469\u200D\U0001F4BB\u200D", "\U0001F469\u200D\U0001F4BB", "\U0001F469"},

@@ -63,7 +63,7 @@ Node Label(std::string text, const TextStyle& style) {
 }
 
 Node NameLabel(const TextStyle& style) {
-    const Node label = Label("", style);
+    Node label = Label("", style);
     label.Get<Text>().HoldingNames();
     return label;
 }
