@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/utf8.h"
+
 namespace Solitaire {
 namespace {
 
@@ -91,6 +93,8 @@ std::optional<std::string> JsonView::AsString() const {
 
 Result<JsonDocument> JsonDocument::Parse(std::string_view text) {
     if (IsNestedTooDeep(text)) return Failure{"JSON nested too deep"};
+    std::string repaired;
+    if (!Utf8::IsValid(text)) text = repaired = Utf8::Repaired(text);
     JsonDocument document;
     document._root = std::make_shared<nlohmann::json>(nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false));
     if (document._root->is_discarded()) return Failure{"Malformed JSON"};

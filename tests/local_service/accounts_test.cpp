@@ -71,6 +71,44 @@ TEST(LocalServiceAccounts, AProfileChangeIsTakenWholeOrNotAtAll) {
     EXPECT_EQ(ann.Get("account")["user"]["avatar_url"], "avatar8");
 }
 
+TEST(LocalServiceAccounts, RefusesNamesWithHiddenCharactersAndNamesThatReadAsAnothers) {
+    TestService service;
+    // Kenji is one of the service's own players.
+    Device::OfMember(service, "Stra\u00DFe", 0);
+    const Device ann = Device::OfMember(service, "Ann", 0);
+    const struct {
+        const char* name;
+        int status;
+    } names[] = {
+        {"\u202EijneK", 400},
+        {"\u2067Kenji\u2069", 400},
+        {"Ken\u200Bji", 400},
+        {"abc\u202Egnp.exe", 400},
+        {"\u200DKenji", 400},
+        {"Ken\u00A0ji", 400},
+        {"Ken\u200Dji", 409},
+        {"\uFF2B\uFF45\uFF4E\uFF4A\uFF49", 409},
+        {"KENJI", 409},
+        {"STRASSE", 409},
+        {"\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645", 200},
+        {"\U0001F469\u200D\U0001F4BB\U0001F3B2", 200},
+    };
+    for (const auto& [name, status] : names) {
+        const std::string body = nlohmann::json{{"username", name}}.dump();
+        EXPECT_EQ(ann.Send("PUT", "account", body).status, status) << body;
+    }
+    EXPECT_EQ(ann.Get("account")["user"]["username"], "\U0001F469\u200D\U0001F4BB\U0001F3B2");
+
+    Device guest(service, "three");
+    const Reply page =
+        guest.Send("POST", "/register/", "username=Ken%E2%80%8Bji&email=k%40example.com&password=12345678");
+    EXPECT_EQ(page.status, 400);
+    EXPECT_THAT(page.body, HasSubstr("no hidden characters"));
+    const Reply taken = guest.Send("POST", "/register/", "username=kenji&email=k%40example.com&password=12345678");
+    EXPECT_EQ(taken.status, 409);
+    EXPECT_THAT(taken.body, HasSubstr("looks the same"));
+}
+
 TEST(LocalServiceAccounts, TheWebPagesRegisterDepositAndInviteWithNamesEscaped) {
     TestService service;
     Device device(service, "one");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/host/renderer.h"
+#include "engine/names.h"
 #include "engine/painter.h"
 #include "engine/utf8.h"
 
@@ -15,6 +16,8 @@ constexpr std::size_t kMaxLineBytes = 400;
 /// Keeps a text whole that was given exactly its preferred width, whatever the rounding since.
 constexpr float kSlack = 0.5f;
 constexpr std::string_view kEllipsis = "\u2026";
+/// A placeholder's share of the text's colour, about the theme's muted against its text.
+constexpr float kPlaceholderAlpha = 0.62f;
 
 float Measure(std::string_view line, const Font& font) {
     return line.empty() ? 0 : Host().renderer.MeasureText(line, font);
@@ -55,10 +58,22 @@ std::string TakeLastLine(std::string_view& rest, float width, const Font& font) 
 }  // namespace
 
 void Text::SetText(std::string text) {
+    if (_holdsNames) {
+        std::string shown = Names::Shown(text);
+        const bool placeholder = shown.empty() && !text.empty();
+        text = placeholder ? std::string(Names::kPlaceholder) : std::move(shown);
+        SetAndRepaint(_isPlaceholder, placeholder);
+    }
     if (text == _text) return;
     _text = std::move(text);
     _linesWidth = _preferredWidth = std::nullopt;
     InvalidateLayout();
+}
+
+Text& Text::HoldingNames() {
+    _holdsNames = true;
+    SetText(std::exchange(_text, {}));
+    return *this;
 }
 
 const std::vector<Text::Line>& Text::LinesFor(float width) const {
@@ -97,12 +112,12 @@ float Text::PreferredHeight(float width) const {
 void Text::Draw(Painter& painter) const {
     const Rect& area = painter.Area();
     const std::vector<Line>& lines = LinesFor(area.Size().x);
+    const Color color = _isPlaceholder ? _style.color.WithAlpha(_style.color.a * kPlaceholderAlpha) : _style.color;
     const float share = _style.align == TextAlign::Left ? 0 : _style.align == TextAlign::Center ? 0.5f : 1;
     float top = area.Center().y + LineHeight() * static_cast<float>(lines.size()) / 2;
     for (const Line& line : lines) {
         const float left = area.min.x + (area.Size().x - line.width) * share;
-        painter.Draw(TextShape{line.text, _style.font}, {{left, top - LineHeight()}, {left + line.width, top}},
-                     _style.color);
+        painter.Draw(TextShape{line.text, _style.font}, {{left, top - LineHeight()}, {left + line.width, top}}, color);
         top -= LineHeight();
     }
 }

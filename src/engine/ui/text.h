@@ -33,6 +33,9 @@ public:
 
     const std::string& GetText() const { return _text; }
     void SetText(std::string text);
+    /// Makes this the text of a name from outside: it keeps what `Names::Shown` makes of each name set, and stands
+    /// `Names::kPlaceholder`, fainter, for one that shows nothing.
+    Text& HoldingNames();
     Color GetColor() const { return _style.color; }
     void SetColor(Color color) { SetAndRepaint(_style.color, color); }
     const TextStyle& Style() const { return _style; }
@@ -52,6 +55,8 @@ private:
 
     std::string _text;
     TextStyle _style;
+    bool _holdsNames = false;
+    bool _isPlaceholder = false;
     mutable std::vector<Line> _lines;
     mutable std::optional<float> _linesWidth, _preferredWidth;
 };

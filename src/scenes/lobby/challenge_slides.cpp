@@ -82,7 +82,7 @@ Node Tally(std::string caption, Ref<Text>& field, Color color) {
 
 Node RecordPanel(JostraController& view, GUI::GuiSlide& slide) {
     const Monogram monogram(260);
-    const Node name = Label("", kTitle).As(view.textNameField);
+    const Node name = NameLabel(kTitle).As(view.textNameField);
     const Node rate = Row({Label("Win rate", kBody), Label("", kStrong.Colored(kAction)).As(view.textWinPctField)}, 24);
     slide.WhenOpened(monogram.Following(view.textNameField));
     return Panel({

@@ -33,7 +33,7 @@ Node ScoreToBeat(BeatTheScoreController& panel) {
                     Icon("target", kAction, 280),
                     Label("THE SCORE TO BEAT", kOverline.Colored(kMutedOnFelt).Centered()),
                     Label("", kNumber.Sized(300).Centered()).As(panel.playerScore),
-                    Label("", kHeading.Centered()).As(panel.playerName),
+                    NameLabel(kHeading.Centered()).As(panel.playerName),
                 },
                 32)
                 .Padding(Insets::Symmetric(kMargin, 140)),

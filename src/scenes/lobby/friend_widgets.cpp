@@ -1,9 +1,8 @@
 #include "scenes/lobby/friend_widgets.h"
 
-#include <cctype>
 #include <numeric>
 
-#include "engine/utf8.h"
+#include "engine/names.h"
 #include "scenes/lobby/lists.h"
 #include "screens/shell/gui_slide.h"
 
@@ -54,10 +53,8 @@ Monogram::Monogram(float size) {
 
 Action Monogram::Following(Ref<Text> name) const {
     return Bind(Object(), [&disc = Get<Image>(), &letter = Get<Text>(), name] {
-        const std::string start = Utf8::Sanitized(std::string_view(name->GetText()).substr(0, 32));
-        std::string initial = start.substr(0, Utf8::Next(start, 0));
-        if (initial.size() == 1) initial[0] = static_cast<char>(std::toupper(initial[0]));
-        letter.SetText(initial);
+        const std::string_view start = std::string_view(name->GetText()).substr(0, 32);
+        letter.SetText(Names::Initial(start));
         const unsigned sum = std::accumulate(start.begin(), start.end(), 0u);
         disc.SetColor(kMonogramColors[sum % std::size(kMonogramColors)]);
     });
@@ -65,7 +62,7 @@ Action Monogram::Following(Ref<Text> name) const {
 
 Node Person(MyFriend& row, Ref<Text>& nameField) {
     const Monogram monogram(152);
-    const Node name = Label("", kHeading).Grow().As(nameField);
+    const Node name = NameLabel(kHeading).Grow().As(nameField);
     row.OnDisplayed.Subscribe(monogram.Following(nameField));
     return Row({monogram, name}, 44).Grow();
 }

@@ -120,7 +120,7 @@ void AddRemovalPopUp(Lobby& lobby, MyAccountService& hub) {
         QuietButton("remove-friend-yes", "Remove", Bind(hub, &MyAccountService::SendRemoveFriendRequest));
     remove.Get<Text>().SetColor(kBad);
     remove.Get<Image>().SetColor(kBad);
-    const Node words = Column({Label("", kHeading.Centered()).As(hub.friendToRemoveText),
+    const Node words = Column({NameLabel(kHeading.Centered()).As(hub.friendToRemoveText),
                                Body("To challenge each other again, you will need a new friend request.")},
                               24);
     const Node keep = PrimaryButton("remove-friend-no", "Keep friend", popUp.Dismiss());

@@ -60,7 +60,7 @@ Node Details(GameHistory& game) {
     const Node details = Row(
         {
             Label("Played as", kSmall),
-            Label("", kSmall.Colored(kText)).As(game.playerNameInput),
+            NameLabel(kSmall.Colored(kText)).As(game.playerNameInput),
             Spacer(),
             Label("", kSmall).As(game.gameDateInput),
         },
@@ -88,7 +88,7 @@ Node HistoryRow(const Tiers& tiers, int index) {
         Spacer(),
         Details(game),
         Spacer(),
-        Row({Label("vs", kOpponent), Label("", kOpponent).Grow().As(game.opponentNameInput),
+        Row({Label("vs", kOpponent), NameLabel(kOpponent).Grow().As(game.opponentNameInput),
              DetailsButton(game, index)},
             24),
         Spacer().Grow(2),

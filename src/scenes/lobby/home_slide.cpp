@@ -18,7 +18,7 @@ constexpr float kTileGap = 64;
 constexpr TextStyle kTileLabel = kStrong.Sized(72).Centered();
 
 Node PlayerName(MatchPlayer& player) {
-    Node label = Label("", kHeading.Sized(92));
+    Node label = NameLabel(kHeading.Sized(92));
     const auto show = [&text = label.Get<Text>(), &player] {
         text.SetText(player.FullName.empty() ? "Guest" : player.FullName);
     };

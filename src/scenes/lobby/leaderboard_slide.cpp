@@ -18,7 +18,7 @@ Node LeaderRow(int index) {
     const Node position = Label("", (index < 999 ? kTitle : kCaption).Colored(medal ? kInk : kText).Centered());
     return row.Children({
         Box(medal ? kMedals[index] : kLine, kRound).Size(256, 256).Child(position.Fill().As(leader.position)),
-        Label("", kStrong.Sized(96)).Grow().As(leader.playerName),
+        NameLabel(kStrong.Sized(96)).Grow().As(leader.playerName),
         Column(
             {
                 Label("", kTitle.Sized(128).Colored(medal ? kMedals[index] : kText)).As(leader.score),

@@ -1,6 +1,7 @@
 #include "scenes/lobby/lists.h"
 
 #include "scenes/widgets/inputs.h"
+#include "screens/shell/failure_note.h"
 
 namespace Solitaire::Scenes {
 
@@ -27,17 +28,31 @@ Node ListView(const Node& rows, const Node& emptyState) {
     return Scrolling(Column({rows, emptyState.Inactive()}, 0));
 }
 
+namespace {
+
+Node NoteWords(std::string_view icon, std::string title, std::string hint) {
+    return Column(
+        {Icon(icon, kMuted), Label(std::move(title), kHeading.Centered()), Label(std::move(hint), kCaption.Centered())},
+        16);
+}
+
+}  // namespace
+
 Node ListNote(std::string_view icon, std::string title, std::string hint) {
-    return Column({Icon(icon, kMuted), Label(std::move(title), kHeading.Centered()),
-                   Label(std::move(hint), kCaption.Centered())},
-                  16)
-        .Height(kNoteHeight)
-        .Inactive();
+    return NoteWords(icon, std::move(title), std::move(hint)).Height(kNoteHeight).Inactive();
 }
 
 Node RetryNote(std::string name, Action retry) {
-    return Tappable(ListNote("wifi-off", "This could not be loaded", "Tap here to try again."), std::move(name),
-                    std::move(retry));
+    const Node note = Column({}, 0).Height(kNoteHeight).Inactive();
+    auto& words = note.Add<GUI::FailureNote>();
+    note.Children({
+        NoteWords("wifi-off", "This could not be loaded", "Tap here to try again.").Grow().As(words.unanswered),
+        NoteWords("info", "The reply could not be read", "Tap here to try again.")
+            .Grow()
+            .Inactive()
+            .As(words.unreadable),
+    });
+    return Tappable(note, std::move(name), std::move(retry));
 }
 
 Node ListWithNotes(const Node& rows, const Nodes& notes) {

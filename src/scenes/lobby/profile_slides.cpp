@@ -58,7 +58,7 @@ Node NameLine(UserProfileController& profile) {
     profile.inputFieldText->onSubmit.Subscribe(Bind(profile, &UserProfileController::ChangeUsername));
     return Column(
         {
-            Label("", kHeadline.Centered()).Height(kButtonHeight).As(profile.userNameText),
+            NameLabel(kHeadline.Centered()).Height(kButtonHeight).As(profile.userNameText),
             input.Inactive().As(profile.usernameInputObject),
             Row({Icon("wifi-off", kMuted, 72), Label("Your profile could not be loaded", kCaption)}, 24)
                 .Justify(Alignment::Center)

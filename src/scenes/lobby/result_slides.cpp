@@ -22,14 +22,14 @@ Node UnseenRow(int index) {
     Tappable(row, RowControl("result-view", index)).As(unseen.buttonViewAll);
     return row.Children({
         Emblem("swords", kMuted, 200),
-        Column({Label("Match against", kCaption), Label("", kHeading).As(unseen.nameTextField)}, 0).Grow(),
+        Column({Label("Match against", kCaption), NameLabel(kHeading).As(unseen.nameTextField)}, 0).Grow(),
         Label("View", kStrong.Colored(kAction)),
     });
 }
 
 Node Contestant(Ref<Text>& name, Ref<Text>& score) {
     const Node side =
-        Column({Label("", kStrong.Centered()).As(name), Label("", kNumber.Sized(192).Centered()).As(score)}, 0);
+        Column({NameLabel(kStrong.Centered()).As(name), Label("", kNumber.Sized(192).Centered()).As(score)}, 0);
     return Filled(side.Padding({kGap, 48, kGap, 24}), kBackground, kGap);
 }
 

@@ -24,9 +24,9 @@ Node Duel(FindGameController& search) {
     return FeltPanel({Row(
                           {
                               Contestant(Avatar(kPortrait).As(search.playerAvatarIcon),
-                                         Label("", name).As(search.usernameText)),
+                                         NameLabel(name).As(search.usernameText)),
                               Label("VS", kTitle.Colored(kAction).Centered()).Size(200, kPortrait),
-                              Contestant(stranger, Label("", name).As(search.opponentNameText)),
+                              Contestant(stranger, NameLabel(name).As(search.opponentNameText)),
                           },
                           0)
                           .Align(Alignment::Start)})

@@ -66,7 +66,7 @@ struct PlayerCard {
         node.Padding({48, 104, 48, 0})
             .Children({
                 avatar,
-                Label("", kStrong.Sized(88).Centered()).Height(228).As(name),
+                NameLabel(kStrong.Sized(88).Centered()).Height(228).As(name),
                 Label("", kNumber.Centered()).Height(240).As(score),
                 Outlined(Node(), kAction).Fill().Inactive().As(outline),
             });

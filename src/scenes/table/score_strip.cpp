@@ -33,7 +33,7 @@ Node PlayerLine(const Table& table) {
                                        : Money(Label("").As(game.coinsLabel));
     return Row(
                {
-                   Row({Avatar(160).As(game.playerAvatarIconGame), Label("").As(game.nameLabel)}, 40).Grow(),
+                   Row({Avatar(160).As(game.playerAvatarIconGame), NameLabel().As(game.nameLabel)}, 40).Grow(),
                    Row(stars, 12),
                    Row({corner}).Justify(Alignment::End).Grow(),
                },

@@ -62,6 +62,12 @@ Node Label(std::string text, const TextStyle& style) {
     return Node().With<Text>(std::move(text), style);
 }
 
+Node NameLabel(const TextStyle& style) {
+    Node label = Label("", style);
+    label.Get<Text>().HoldingNames();
+    return label;
+}
+
 Node Title(std::string text) {
     return Label(std::move(text), kTitle.Centered().Lines(3));
 }

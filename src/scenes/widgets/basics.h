@@ -33,6 +33,8 @@ Node Panel(const Nodes& children, float gap = Theme::kGap);
 Node Divider();
 
 Node Label(std::string text, const TextStyle& style = Theme::kStrong);
+/// A label for the names that the service sends, which shows them by their visible letters alone.
+Node NameLabel(const TextStyle& style = Theme::kStrong);
 /// A centred heading of up to three lines.
 Node Title(std::string text);
 /// A centred paragraph.

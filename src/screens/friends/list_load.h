@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene_object.h"
+#include "screens/shell/failure_note.h"
 #include "service/service_call.h"
 
 namespace Solitaire::GUI::MyAccount {
@@ -11,8 +12,8 @@ public:
     void Start(GameScripts::ServiceCall call, Action onFailure = {}) {
         _call.Cancel();
         failureNote->SetActive(false);
-        _call = call.OnFailure(Bind(failureNote, [&note = *failureNote, onFailure] {
-            note.SetActive(true);
+        _call = call.OnFailure(Bind(failureNote, [&note = *failureNote, onFailure](GameScripts::CallFailure failure) {
+            ShowFailure(note, failure);
             onFailure();
         }));
     }

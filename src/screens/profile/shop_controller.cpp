@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "screens/shell/failure_note.h"
+
 namespace Solitaire::GUI {
 
 void ShopController::SendRequest() {
@@ -11,9 +13,9 @@ void ShopController::SendRequest() {
     Loading = true;
 }
 
-void ShopController::OnLoadFailed() {
+void ShopController::OnLoadFailed(GameScripts::CallFailure failure) {
     Loading = false;
-    failureText->SetActive(true);
+    ShowFailure(*failureText, failure);
 }
 
 void ShopController::OnGetDataComplete(const ServiceReply& reply) {

@@ -24,7 +24,7 @@ public:
     Ref<SceneObject> failureText;
 
 private:
-    void OnLoadFailed();
+    void OnLoadFailed(GameScripts::CallFailure failure);
 
     GameScripts::ServiceCall _load;
 };

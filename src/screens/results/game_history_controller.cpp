@@ -1,6 +1,7 @@
 #include "screens/results/game_history_controller.h"
 
 #include "screens/results/game_history.h"
+#include "screens/shell/failure_note.h"
 #include "screens/shell/member_load.h"
 
 namespace Solitaire::GUI {
@@ -29,11 +30,11 @@ void GameHistoryController::RequestPage(int page) {
     _page = VqConnect().GetGameHistory(page).OnFailure(Bind(this, &GameHistoryController::OnPageFailed));
 }
 
-void GameHistoryController::OnPageFailed() {
+void GameHistoryController::OnPageFailed(GameScripts::CallFailure failure) {
     --_scrollIndex;
     Loading = _loading = false;
     noDataText->SetActive(false);
-    failureText->SetActive(true);
+    ShowFailure(*failureText, failure);
 }
 
 void GameHistoryController::AddData(const std::vector<VqGameResult>& game) {

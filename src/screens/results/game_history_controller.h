@@ -42,7 +42,7 @@ public:
 
 private:
     void RequestPage(int page);
-    void OnPageFailed();
+    void OnPageFailed(GameScripts::CallFailure failure);
     void FillRow(GameHistory& row, int index) const;
     void Forget();
 

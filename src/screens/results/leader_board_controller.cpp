@@ -1,6 +1,7 @@
 #include "screens/results/leader_board_controller.h"
 
 #include "screens/shell/api_call.h"
+#include "screens/shell/failure_note.h"
 
 namespace Solitaire::GUI {
 
@@ -33,8 +34,8 @@ void LeaderBoardController::Reload() {
                  .OnFailure(Bind(this, &LeaderBoardController::OnLoadFailed));
 }
 
-void LeaderBoardController::OnLoadFailed() {
-    failureText->SetActive(true);
+void LeaderBoardController::OnLoadFailed(GameScripts::CallFailure failure) {
+    ShowFailure(*failureText, failure);
 }
 
 void LeaderBoardController::AddData(const std::vector<GameScripts::VqLeaderBoardResult>& rows) {

@@ -42,7 +42,7 @@ public:
 
 private:
     void Reload();
-    void OnLoadFailed();
+    void OnLoadFailed(GameScripts::CallFailure failure);
     void FillRow(Leaderboard& row, int index) const;
 
     GameScripts::ServiceCall _board;

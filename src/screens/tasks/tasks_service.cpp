@@ -1,5 +1,6 @@
 #include "screens/tasks/tasks_service.h"
 
+#include "screens/shell/failure_note.h"
 #include "screens/shell/member_load.h"
 #include "screens/tasks/task_lists.h"
 
@@ -17,7 +18,8 @@ void TasksService::GetFirstData() {
 void TasksService::Await(const GameScripts::ServiceCall& call) {
     failureText->SetActive(false);
     _step.Cancel();
-    _step = call.OnFailure(Bind(failureText, &SceneObject::SetActive, true));
+    _step = call.OnFailure(
+        Bind(failureText, [&note = *failureText](GameScripts::CallFailure failure) { ShowFailure(note, failure); }));
 }
 
 void TasksService::SetTasksData(const ServiceReply& reply) {

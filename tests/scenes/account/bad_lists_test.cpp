@@ -13,9 +13,9 @@ struct ListScreen {
     const char* entry;
     /// From home to the screen, and back.
     std::vector<std::string_view> open, close;
-    /// What says that the list is empty, and that it could not be loaded.
+    /// What says that the list is empty, and that its reply could not be read.
     const char* whenEmpty;
-    const char* whenUnreadable = "This could not be loaded";
+    const char* whenUnreadable = "The reply could not be read";
 
     friend void PrintTo(const ListScreen& screen, std::ostream* out) { *out << screen.name; }
 };
@@ -103,6 +103,41 @@ TEST_P(BadListsTest, LeaveASoundScreen) {
     EXPECT_TRUE(game.Shows("4242"));
     EXPECT_LT(FindAll<Text>().size(), textsBefore + 300) << "rows far from the view were built";
     game.Shot(game.DataFolder() / "drawn.png");
+}
+
+TEST_P(BadListsTest, ShowEveryOtherRowOfAListWhereOneTextIsNotUtf8) {
+    service.Replace("game/shownall", "{}");
+    StartAsMember();
+    std::vector<std::string> entries;
+    for (int i = 0; i < 20; ++i) entries.push_back(Entry(fmt::format("Row {}", i)));
+    entries[1] = Entry("Bad\xFF\xFE\xC0\xAFNa\xED\xA0\x80me");
+    OpenWith(List(screen.key, entries));
+    if (screen.close.empty()) Follow({"results-reveal"});
+    EXPECT_TRUE(game.Shows("4242"));
+    EXPECT_FALSE(game.Shows("could not"));
+}
+
+TEST_P(BadListsTest, SayWhetherNoReplyCameOrItCouldNotBeRead) {
+    if (screen.close.empty()) GTEST_SKIP() << "these come up by themselves, and stay away on a failure";
+    StartAsMember();
+    const struct {
+        const char* what;
+        std::function<void()> fault;
+        const char* shown;
+        const char* unshown;
+    } cases[] = {
+        {"no reply", [&] { service.HangUp(screen.path); }, "This could not be loaded", "The reply could not be read"},
+        {"not JSON", [&] { service.Nonsense(screen.path); }, "The reply could not be read", "This could not be loaded"},
+    };
+    for (const auto& [what, fault, shown, unshown] : cases) {
+        SCOPED_TRACE(what);
+        fault();
+        for (const std::string_view control : screen.open) Follow({control});
+        EXPECT_TRUE(game.Shows(shown));
+        EXPECT_FALSE(game.Shows(unshown));
+        service.Heal();
+        Close();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, BadListsTest, ::testing::ValuesIn(kScreens), ::testing::PrintToStringParamName());

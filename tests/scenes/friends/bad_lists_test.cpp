@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "friends_fixture.h"
 
 namespace Solitaire::Testing {
@@ -67,6 +69,13 @@ std::string WithText(const std::string& entry, const std::string& text) {
     return filled;
 }
 
+/// `body` with one more entry, whose text is not UTF-8.
+std::string OneOfThemNotUtf8(std::string body, const List& list) {
+    std::string entry = WithText(list.entry, "Bad\xFF\xFE\xC0\xAFNa\xED\xA0\x80me");
+    std::ranges::replace(entry, '#', '9');
+    return body.insert(body.rfind(']'), "," + entry);
+}
+
 class BadLists : public FriendsFixture, public ::testing::WithParamInterface<List> {};
 
 TEST_P(BadLists, GiveASoundScreenWithAWayBack) {
@@ -80,6 +89,8 @@ TEST_P(BadLists, GiveASoundScreenWithAWayBack) {
         bool unreadable = false;
     } replies[] = {
         {"10,000 long", ListOf(list.key, 10'000, WithText(list.entry, "Игрок #")), false},
+        {"with one text that is not UTF-8", OneOfThemNotUtf8(ListOf(list.key, 3, WithText(list.entry, "Good #")), list),
+         false},
         {"of the wrong type", key + "7}", false, true},
         {"missing", "{}", true},
         {"huge texts", ListOf(list.key, 3, WithText(list.entry, "\\u0000王\\n" + std::string(200'000, 'W'))), false},
@@ -91,7 +102,8 @@ TEST_P(BadLists, GiveASoundScreenWithAWayBack) {
         service.Replace(list.path, body);
         Go(list.in);
         EXPECT_EQ(Reads(list.whenEmpty), empty);
-        EXPECT_EQ(Reads("This could not be loaded"), unreadable);
+        EXPECT_EQ(Reads("The reply could not be read"), unreadable);
+        EXPECT_FALSE(Reads("This could not be loaded")) << "a reply came";
         game.Wheel({0, -600}, -100'000);
         Go(list.out);
         ASSERT_EQ(game.Slide(), "home");

@@ -1,7 +1,10 @@
+#include <fmt/core.h>
+
 #include "engine/engine.h"
 #include "engine/ui/text.h"
 #include "friends_fixture.h"
 #include "platform/render/fonts.h"
+#include "screens/friends/friend_rows.h"
 #include "support/platform/likeness.h"
 
 namespace Solitaire::Testing {
@@ -14,6 +17,39 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
 using Friends = FriendsFixture;
+
+/// The screen as it was drawn, in which a text can be compared with the picture of a line of given letters.
+class DrawnScreen {
+public:
+    explicit DrawnScreen(TestGame& game)
+        : _shot(Taken(game)),
+          _scale(static_cast<float>(_shot.Size().x) / kScreenSize.x),
+          _fonts(*Platform::FileAssets::OfThisProgram()) {}
+
+    /// How unlike `line`, drawn in its font, the ink of `text` is where the two are most alike.
+    float Miss(const Text& text, std::string_view line) {
+        const Rect rect = text.Object().WorldRect();
+        const auto toPixels = [&](Vec2 point) {
+            return Platform::Snap(Vec2(point.x + kScreenSize.x / 2, kScreenSize.y / 2 - point.y) * _scale);
+        };
+        constexpr int kMargin = 4;
+        const Platform::Bitmap ink =
+            InkOf(_shot, {toPixels({rect.min.x, rect.max.y}) - kMargin, toPixels({rect.max.x, rect.min.y}) + kMargin});
+        const Platform::Bitmap drawn = _fonts.Rasterise(line, text.Style().font, _scale)->bitmap;
+        return BestPlace(ink, drawn, 0, ink.Size().y - drawn.Size().y + 1).miss;
+    }
+
+private:
+    static Platform::Bitmap Taken(TestGame& game) {
+        const std::filesystem::path file = game.DataFolder() / "screen.png";
+        game.Shot(file);
+        return *Platform::Bitmap::Load(file);
+    }
+
+    Platform::Bitmap _shot;
+    float _scale;
+    Platform::Fonts _fonts;
+};
 
 TEST(FriendsOfAGuest, LoadNothingByThemselvesAndLeadToTheLogin) {
     TestGame game;
@@ -188,11 +224,7 @@ TEST_F(Friends, NamesInEveryScriptShowInTheListWithTheirInitials) {
         {"id":2,"friend_id":"b","name":"דוד"},{"id":3,"friend_id":"c","name":"Ali علي 42"},
         {"id":4,"friend_id":"d","name":"🎲 Sam"}]})");
     OpenFriendsList();
-    const std::filesystem::path file = game.DataFolder() / "friends.png";
-    game.Shot(file);
-    const Platform::Bitmap shot = *Platform::Bitmap::Load(file);
-    const float scale = static_cast<float>(shot.Size().x) / kScreenSize.x;
-    Platform::Fonts fonts(*Platform::FileAssets::OfThisProgram());
+    DrawnScreen screen(game);
 
     int checked = 0;
     for (const Text* text : FindAll<Text>()) {
@@ -202,20 +234,51 @@ TEST_F(Friends, NamesInEveryScriptShowInTheListWithTheirInitials) {
         }
         SCOPED_TRACE(shown);
         ++checked;
-        const Rect rect = text->Object().WorldRect();
-        const auto toPixels = [&](Vec2 point) {
-            return Platform::Snap(Vec2(point.x + kScreenSize.x / 2, kScreenSize.y / 2 - point.y) * scale);
-        };
-        constexpr int kMargin = 4;
-        const Platform::Bitmap ink =
-            InkOf(shot, {toPixels({rect.min.x, rect.max.y}) - kMargin, toPixels({rect.max.x, rect.min.y}) + kMargin});
         // Unassigned, so no font has it.
-        const Platform::Bitmap box = fonts.Rasterise("\u0378", text->Style().font, scale)->bitmap;
-        const float miss = BestPlace(ink, box, 0, ink.Size().y - box.Size().y + 1).miss;
-        EXPECT_GT(miss, 0.5f) << "a box stands in for a letter";
+        EXPECT_GT(screen.Miss(*text, "\u0378"), 0.5f) << "a box stands in for a letter";
     }
     // Four names, and the initials of all but the one that starts in Latin.
     EXPECT_EQ(checked, 7);
+}
+
+TEST_F(Friends, NamesThatHideOrTurnTheirLettersAreDrawnByWhatTheyShow) {
+    const struct {
+        const char* name;
+        /// What the row draws, and what the name would pass for if its controls were obeyed.
+        const char* shown;
+        const char* imitated;
+        const char* initial;
+    } names[] = {
+        {"Kenji", "Kenji", "ijneK", "K"},
+        {"\u202EijneK", "ijneK", "Kenji", "I"},
+        {"\u2067Kenji\u2069", "Kenji", "ijneK", "K"},
+        {"Ken\u200Bji", "Kenji", "ijneK", "K"},
+        {"abc\u202Egnp.exe", "abcgnp.exe", "abcexe.png", "A"},
+        {"\u200B\u202E\u2066", "Player", "", "P"},
+    };
+    std::string list;
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        list += fmt::format(R"({}{{"id":{},"friend_id":"f{}","name":"{}"}})", i ? "," : "", i, i, names[i].name);
+    }
+    service.Replace("friends/list", R"({"friends":[)" + list + "]}");
+    OpenFriendsList();
+    DrawnScreen screen(game);
+
+    std::size_t checked = 0;
+    for (const auto* row : FindAll<GUI::MyAccount::MyFriendsData>()) {
+        const auto each = std::ranges::find(names, row->FriendName, [](const auto& name) { return name.name; });
+        ASSERT_NE(each, std::end(names));
+        SCOPED_TRACE(each->shown);
+        ++checked;
+        const Text& name = *row->nameField;
+        const Text& initial = *name.Object().Parent()->Children().front()->GetInChildren<Text>();
+        EXPECT_EQ(initial.GetText(), each->initial);
+        EXPECT_LT(screen.Miss(name, each->shown), 0.15f) << "it draws what it shows";
+        if (*each->imitated) {
+            EXPECT_GT(screen.Miss(name, each->imitated), 0.4f) << "it does not draw what it would pass for";
+        }
+    }
+    EXPECT_EQ(checked, std::size(names));
 }
 
 }  // namespace
