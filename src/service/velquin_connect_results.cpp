@@ -69,6 +69,10 @@ ServiceCall VelquinConnect::EndGamePost(const std::string& url, const std::strin
     Log::Info("EndGamePost");
     const DueResult result = DueResultOf(url, jsonStr);
     if (!_serverUrl.empty()) KeepDueResult(result);
+    // The end of the match is a fresh attempt at its last score too, which would otherwise wait for the back-off that
+    // the failures during the match have built up.
+    const auto score = _traffic->lastScores.find(MatchIdOf(jsonStr));
+    if (score != _traffic->lastScores.end() && !score->second.waiting) PostScoreAgain(score->second);
     return PostDueResult(result);
 }
 
@@ -162,7 +166,12 @@ void VelquinConnect::MatchPostEnded(const CallState& call, const HttpResult& res
     if (isResult) {
         if (!call.endpoint.Has(kDueResult)) return;
         traffic.resultsOut.erase({call.endpoint.path, matchId});
-        if (settles) DropDueResult(call.endpoint.path, matchId);
+        if (settles) {
+            // Its kept score goes with it.
+            DropDueResult(call.endpoint.path, matchId);
+            const auto score = traffic.lastScores.find(matchId);
+            if (score != traffic.lastScores.end() && score->second.kept) traffic.lastScores.erase(score);
+        }
     } else {
         const auto score = traffic.lastScores.find(matchId);
         // A later score speaks for the match.

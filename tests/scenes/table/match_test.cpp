@@ -329,7 +329,7 @@ TEST_F(Match, MakesGoodTheScorePostsLostBeforeItsEndBeforeItPostsItsResult) {
             game.Start();
         }
         ASSERT_TRUE(game.WaitForControl(killedAfterTheEnd ? "play-free" : "result-continue"));
-        game.Wait(15);
+        game.Wait(3);
 
         const auto results = game.Service().ServedRequests("game/result");
         ASSERT_THAT(results, SizeIs(1));
