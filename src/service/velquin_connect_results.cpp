@@ -106,6 +106,8 @@ void VelquinConnect::OnEndGamePostRequestFinished(const std::string& matchId, co
 bool VelquinConnect::HoldsBack(const Call& call) {
     Traffic& traffic = *_traffic;
     const Endpoint& endpoint = call->endpoint;
+    // A score of the match in play.
+    if (!endpoint.Has(kMatchResult) && endpoint.account.empty()) return false;
     const std::string matchId = MatchIdOf(endpoint.body.value_or(""));
     const auto score = traffic.lastScores.find(matchId);
     const bool behindItsScore = endpoint.Has(kMatchResult) && score != traffic.lastScores.end();
@@ -139,9 +141,9 @@ void VelquinConnect::SendDueResults() {
     const std::vector<DueResult> results = DueResults();
     for (const DueResult& result : results) {
         if (result.scoreBody.empty()) continue;
-        const auto [score, isNew] = traffic.lastScores.try_emplace(
-            MatchIdOf(result.body), LastScore{result.scorePath, result.scoreBody, result.account});
-        score->second.kept = true;
+        traffic.lastScores
+            .try_emplace(MatchIdOf(result.body), LastScore{result.scorePath, result.scoreBody, result.account})
+            .first->second.kept = true;
     }
     // Each result goes behind its match's score.
     for (auto& [matchId, score] : traffic.lastScores) {

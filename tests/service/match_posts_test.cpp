@@ -55,30 +55,37 @@ TEST_F(MatchPosts, ArriveInOrderAcrossARenewalThatFailsAtFirst) {
     EXPECT_THAT(heard, ElementsAre("matchResult"));
 }
 
+/// The ways in which a score or result post may end, and whether the service has had its say on it by them.
+struct Ending {
+    const char* name;
+    std::function<void(ClientFixture::Call&)> end;
+    bool settles;
+};
+const Ending kEndings[] = {
+    {"hung up", EndsIn(RequestState::Error), false},
+    {"timed out", EndsIn(RequestState::TimedOut), false},
+    {"in trouble", Answers(500), false},
+    {"unavailable", Answers(503), false},
+    {"too slow", Answers(408), false},
+    {"too busy", Answers(429), false},
+    {"a sign-in page", Answers(200, "<html>"), false},
+    {"taken", Answers(200, "{}"), true},
+    {"refused for good", Answers(400), true},
+    {"unknown", Answers(404), true},
+    {"over", Answers(409), true},
+};
+
 TEST_F(MatchPosts, TheLastScoreGoesAgainUntilTheServiceHasItAndOnlyThenTheResult) {
-    const struct {
-        const char* name;
-        std::function<void(Call&)> end;
-        bool answers;
-    } ends[] = {
-        {"hung up", EndsIn(RequestState::Error), false},
-        {"in trouble", Answers(500), false},
-        {"unavailable", Answers(503), false},
-        {"too slow", Answers(408), false},
-        {"too busy", Answers(429), false},
-        {"a sign-in page", Answers(200, "<html>"), false},
-        {"refused for good", Answers(400), true},
-    };
-    for (const auto& [name, end, answers] : ends) {
+    for (const auto& [name, end, settles] : kEndings) {
         for (const bool beatTheScore : {false, true}) {
             SCOPED_TRACE(std::string(name) + (beatTheScore ? ", beat the score" : ""));
-            Play(3, beatTheScore);
-            if (answers) {
-                EXPECT_THAT(EndEach(end), ElementsAre(1, 2, 3, kResult));
+            Play(2, beatTheScore);
+            if (settles) {
+                EXPECT_THAT(EndEach(end), ElementsAre(1, 2, kResult));
                 continue;
             }
-            EXPECT_THAT(EndEach(end), ElementsAre(1, 2, 3)) << "the result waits for its score";
-            EXPECT_THAT(EndEach(Answers(200, "{}"), 5), ElementsAre(3, kResult));
+            EXPECT_THAT(EndEach(end), ElementsAre(1, 2)) << "the result waits for its score";
+            EXPECT_THAT(EndEach(Answers(200, "{}"), 5), ElementsAre(2, kResult)) << "the first score is not needed";
         }
     }
     EXPECT_THAT(heard, Each(Eq("matchResult")));
@@ -102,19 +109,7 @@ struct ResultsSent : MatchPosts {
 };
 
 TEST_F(ResultsSent, AgainWithGrowingWaitsUntilTheServiceHasAnsweredThem) {
-    const struct {
-        const char* name;
-        std::function<void(Call&)> end;
-        bool answers;
-    } ends[] = {
-        {"unavailable", Answers(503), false},
-        {"hung up", EndsIn(RequestState::Error), false},
-        {"timed out", EndsIn(RequestState::TimedOut), false},
-        {"taken", Answers(200, "{}"), true},
-        {"unknown", Answers(404), true},
-        {"over", Answers(409), true},
-    };
-    for (const auto& [name, end, answers] : ends) {
+    for (const auto& [name, end, answers] : kEndings) {
         SCOPED_TRACE(name);
         sentAt.clear();
         EndResults(end);
