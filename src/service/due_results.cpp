@@ -55,4 +55,16 @@ void DropDueResult(std::string_view path, std::string_view matchId) {
     if (std::erase_if(results, IsFor(path, matchId)) > 0) Store(results);
 }
 
+void DropDueScore(std::string_view matchId, std::string_view scoreBody) {
+    std::vector<DueResult> results = DueResults();
+    bool dropped = false;
+    for (DueResult& result : results) {
+        if (result.scoreBody != scoreBody || MatchIdOf(result.body) != matchId) continue;
+        result.scorePath.clear();
+        result.scoreBody.clear();
+        dropped = true;
+    }
+    if (dropped) Store(results);
+}
+
 }  // namespace Solitaire::GameScripts

@@ -22,6 +22,8 @@ public:
     /// The post to send now; null when there is none, or one is still out.
     Call TakeNext(double now);
     void Ended(RequestState state);
+    /// The post that was let out has been held back unsent.
+    void Held() { _oneIsOut = false; }
 
 private:
     /// Fails the scores that a later one makes needless, if a result has been held up.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,6 +15,19 @@ namespace Solitaire::GameScripts {
 
 inline constexpr int kUnauthorized = 401;
 inline const std::pair<std::string, std::string> kJsonHeader{"Content-Type", "application/json; charset=UTF-8"};
+
+/// A match's last score, which its result must not overtake.
+struct LastScore {
+    std::string path, body;
+    /// The account of the token that it was first sent with, under whose token alone it goes again.
+    std::string account;
+    /// Queued or out.
+    bool waiting = false;
+    /// Also kept, with the match's due result.
+    bool kept = false;
+    /// The match's result has been held back for it.
+    bool resultWaits = false;
+};
 
 /// The client's books on what is in flight and what waits.
 struct Traffic {
@@ -52,9 +66,12 @@ struct Traffic {
 
     /// The due results, by path and match id, that are queued or out; the others wait for `resultTimer` or a token.
     std::set<std::pair<std::string, std::string>> resultsOut;
+    /// By match id, each match's last score from its post until the service has it, or a later one of the match.
+    std::map<std::string, LastScore> lastScores;
+    /// Spaces the attempts at due results and scores.
     BackOff resultBackOff{2, 300};
     RoutineHandle resultTimer;
-    /// The last result that was sent got no reply, so a reply to another call says that it may be sent again at once.
+    /// The last due post that was sent got no reply, so a reply to another call says that it may go again at once.
     bool resultGotNoReply = false;
 };
 

@@ -14,6 +14,7 @@ namespace Solitaire::GameScripts {
 class MatchPlayer;
 struct DueResult;
 struct Endpoint;
+struct LastScore;
 struct Traffic;
 
 /// The game's only link to the Velquin service, kept alive across scenes: it authenticates the device, sends every
@@ -174,11 +175,18 @@ private:
     void Resume(const Call& call);
     void GoHomeIfOutageBegins();
 
+    /// With the match's last score, while the service may not have it.
+    DueResult DueResultOf(const std::string& url, const std::string& jsonStr);
     ServiceCall PostDueResult(const DueResult& result);
-    /// Sends the due results of this token's account that are neither out nor waiting for their time.
+    void PostScoreAgain(LastScore& score);
+    /// Holds a post back, out of the queue, while it may not go: a result until the service has its match's last score,
+    /// and a kept post until the token is of its account.
+    bool HoldsBack(const Call& call);
+    /// Sends the last scores that the service may not have, and the due results, that are neither out nor waiting for
+    /// their time.
     void SendDueResults();
-    /// Drops a result that the service has answered, and gives any other a time to be sent again.
-    void DueResultEnded(const CallState& call, const HttpResult& result);
+    /// Drops a result or last score that the service has answered, and gives any other a time to be sent again.
+    void MatchPostEnded(const CallState& call, const HttpResult& result);
     void ScheduleDueResults();
     /// The service is heard from again: a result that got no reply goes as soon as the shortest wait allows.
     void HurryDueResults();

@@ -2,7 +2,6 @@
 
 #include "engine/engine.h"
 #include "engine/game_time.h"
-#include "service/due_results.h"
 #include "service/log_text.h"
 #include "service/traffic.h"
 #include "service/velquin_connect.h"
@@ -76,10 +75,7 @@ void VelquinConnect::Transmit(const Call& call) {
     if (_traffic->changingAccount) return _traffic->awaitingToken.push_back(call);
 
     call->token = GETAuthToken();
-    if (const std::string& account = call->endpoint.account; !account.empty() && account != AccountOf(call->token)) {
-        Log::Info("The device has changed accounts, and a call of the account before waits for its token");
-        return Conclude(call, {.state = RequestState::Aborted});
-    }
+    if (call->endpoint.Has(kMatchPost) && HoldsBack(call)) return;
     call->tokenSerial = _traffic->tokenSerial;
     call->sentAt = GameTime::Now();
 
@@ -129,10 +125,9 @@ void VelquinConnect::Conclude(const Call& call, const HttpResult& result) {
     const bool askerWaits = std::exchange(call->pending, false);
     if (call->endpoint.Has(kMatchPost)) {
         _traffic->matchPosts.Ended(result.state);
+        MatchPostEnded(*call, result);
         TransmitNextPost();
     }
-
-    if (call->endpoint.Has(kDueResult)) DueResultEnded(*call, result);
 
     if (result.reply) {
         HandleReply(*call, ServiceReply(*result.reply, call), wanted);

@@ -12,9 +12,19 @@ namespace {
 using namespace ::testing;
 using namespace Kestrune::Model::SerializedData;
 using Client = VelquinConnect;
-using Endpoints = ClientFixture;
 
 constexpr char kBody[] = R"({"gameId":"m1"})";
+
+struct Endpoints : ClientFixture {
+    /// A score or result of the match left without an answer is sent again, and a result waits for its score: the
+    /// service takes a later score, and the kept results are forgotten, so that they hold up no row after this one.
+    void SettleMatchPosts() {
+        client->PostScoreData("p", kBody);
+        Last().Reply(200);
+        Frames(2);
+        for (const DueResult& due : DueResults()) DropDueResult(due.path, MatchIdOf(due.body));
+    }
+};
 
 template <class Method, class... Args>
 std::function<ServiceCall(Client&)> Asking(Method method, Args... arguments) {
@@ -122,10 +132,7 @@ TEST_F(Endpoints, EachHasItsWireFormAndItsReceivers) {
                   then(std::vector<std::string>(row.homeOnTimeOut, "home"), "no reply"));
         AsPlayer([&] { client->GetCoins(); });
         Frames(2);
-        // A result left without a reply is sent again, and would hold up the posts of the rows after it.
-        for (const GameScripts::DueResult& due : GameScripts::DueResults()) {
-            GameScripts::DropDueResult(due.path, GameScripts::MatchIdOf(due.body));
-        }
+        SettleMatchPosts();
     }
 }
 
@@ -205,6 +212,7 @@ TEST_F(Endpoints, EachLogsWhatItSendsAndHowItEnded) {
             row.told.success);
         EXPECT_EQ(countWhen(Answers(500, R"({"echo":"alas"})"), "alas"), row.told.refusal);
         EXPECT_EQ(countWhen(EndsIn(RequestState::TimedOut), "Processing the request Timed Out!"), row.told.silence);
+        SettleMatchPosts();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/game_time.h"
 #include "service/client_fixture.h"
+#include "service/match_post_queue.h"
 #include "service/records/match.h"
 
 namespace Solitaire::GameScripts {
@@ -17,9 +18,13 @@ struct MatchPosts : ClientFixture {
         player->_matchId = "m1";
     }
 
-    void Play(int moves) {
-        for (int score = 1; score <= moves; ++score) client->PostScoreData("post", WriteJson(ScoreData{"m1", score}));
-        client->EndGamePost("post", WriteJson(ResultData{"m1"}));
+    /// A match of m1 with a scoring move after another, ended; or one of beat the score, with its records.
+    void Play(int moves, bool beatTheScore = false) {
+        for (int score = 1; score <= moves; ++score) {
+            client->PostScoreData("post", beatTheScore ? WriteJson(TournamentScoreData{"week", "m1", score})
+                                                       : WriteJson(ScoreData{"m1", score}));
+        }
+        client->EndGamePost("post", beatTheScore ? WriteJson(TournamentResultData{"m1"}) : WriteJson(ResultData{"m1"}));
     }
 
     /// Ends each post that the service takes, `seconds` after it was sent, and gives their scores.
@@ -46,17 +51,44 @@ TEST_F(MatchPosts, ArriveInOrderAcrossARenewalThatFailsAtFirst) {
     Last().Reply(200);
     Wait(2);
     faults.clear();
-    EXPECT_THAT(EndEach(Answers(200), 1), ElementsAre(2, 3, kResult));
+    EXPECT_THAT(EndEach(Answers(200, "{}"), 1), ElementsAre(2, 3, kResult));
     EXPECT_THAT(heard, ElementsAre("matchResult"));
 }
 
-TEST_F(MatchPosts, AFailedPostHoldsNothingUpAndOnlyAResultIsRepeated) {
-    for (const std::function<void(Call&)>& end :
-         {std::function<void(Call&)>(Answers(500)), {EndsIn(RequestState::Error)}}) {
-        Play(3);
-        EXPECT_THAT(EndEach(end), ElementsAre(1, 2, 3, kResult));
+/// The ways in which a score or result post may end, and whether the service has had its say on it by them.
+struct Ending {
+    const char* name;
+    std::function<void(ClientFixture::Call&)> end;
+    bool settles;
+};
+const Ending kEndings[] = {
+    {"hung up", EndsIn(RequestState::Error), false},
+    {"timed out", EndsIn(RequestState::TimedOut), false},
+    {"in trouble", Answers(500), false},
+    {"unavailable", Answers(503), false},
+    {"too slow", Answers(408), false},
+    {"too busy", Answers(429), false},
+    {"a sign-in page", Answers(200, "<html>"), false},
+    {"taken", Answers(200, "{}"), true},
+    {"refused for good", Answers(400), true},
+    {"unknown", Answers(404), true},
+    {"over", Answers(409), true},
+};
+
+TEST_F(MatchPosts, TheLastScoreGoesAgainUntilTheServiceHasItAndOnlyThenTheResult) {
+    for (const auto& [name, end, settles] : kEndings) {
+        for (const bool beatTheScore : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (beatTheScore ? ", beat the score" : ""));
+            Play(2, beatTheScore);
+            if (settles) {
+                EXPECT_THAT(EndEach(end), ElementsAre(1, 2, kResult));
+                continue;
+            }
+            EXPECT_THAT(EndEach(end), ElementsAre(1, 2)) << "the result waits for its score";
+            EXPECT_THAT(EndEach(Answers(200, "{}"), 5), ElementsAre(2, kResult)) << "the first score is not needed";
+        }
     }
-    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_THAT(heard, Each(Eq("matchResult")));
 }
 
 /// Notes when each result is sent, and ends it as `end` says.
@@ -77,19 +109,7 @@ struct ResultsSent : MatchPosts {
 };
 
 TEST_F(ResultsSent, AgainWithGrowingWaitsUntilTheServiceHasAnsweredThem) {
-    const struct {
-        const char* name;
-        std::function<void(Call&)> end;
-        bool answers;
-    } ends[] = {
-        {"unavailable", Answers(503), false},
-        {"hung up", EndsIn(RequestState::Error), false},
-        {"timed out", EndsIn(RequestState::TimedOut), false},
-        {"taken", Answers(200, "{}"), true},
-        {"unknown", Answers(404), true},
-        {"over", Answers(409), true},
-    };
-    for (const auto& [name, end, answers] : ends) {
+    for (const auto& [name, end, answers] : kEndings) {
         SCOPED_TRACE(name);
         sentAt.clear();
         EndResults(end);
@@ -104,6 +124,22 @@ TEST_F(ResultsSent, AgainWithGrowingWaitsUntilTheServiceHasAnsweredThem) {
         EXPECT_THAT(sentAt, SizeIs(answers ? 1 : 7));
     }
     EXPECT_THAT(heard, Each(Eq("matchResult")));
+}
+
+TEST_F(ResultsSent, OfTwoMatchesEndedInOneOutageGoEachOnce) {
+    EndResults(Answers(503));
+    Play(0);
+    Wait(3);
+    player->_matchId = "m2";
+    client->EndGamePost("post", WriteJson(ResultData{"m2"}));
+    Wait(10);
+    std::map<std::string, int> taken;
+    faults["post"] = [&taken](Call& call) {
+        ++taken[MatchIdOf(*call.request.body)];
+        call.Reply(200, "{}");
+    };
+    Wait(600);
+    EXPECT_THAT(taken, ElementsAre(Pair("m1", 1), Pair("m2", 1)));
 }
 
 TEST_F(ResultsSent, WithoutAReplyGoAgainOnceTheServiceAnswersAnotherCall) {
@@ -126,7 +162,8 @@ struct ResultDueInAnOutage : MatchPosts, WithParamInterface<CallsAMinute> {};
 
 TEST_P(ResultDueInAnOutage, CostsAtMostOneAttemptAMinuteAfterTheFirst) {
     faults = GetParam().faults;
-    Play(0);
+    // The result waits for its score.
+    Play(1);
     Wait(60);
     EXPECT_LE(http.calls.size(), 30u);
     for (int minute = 0; minute < 10; ++minute) {
@@ -151,25 +188,30 @@ TEST_F(MatchPosts, OutliveTheTableButTheNextTableDoesNotGetTheirResult) {
     Play(2);
     // Every game of a tournament has the same id.
     LoadScene(2);
-    EXPECT_THAT(EndEach(Answers(200)), ElementsAre(1, 2, kResult));
+    EXPECT_THAT(EndEach(Answers(200, "{}")), ElementsAre(1, 2, kResult));
     EXPECT_THAT(heard, IsEmpty());
 }
 
 TEST_F(MatchPosts, AResultForAnotherMatchIsDropped) {
     Play(0);
     player->_matchId = "m2";
-    EXPECT_THAT(EndEach(Answers(200)), ElementsAre(kResult));
+    EXPECT_THAT(EndEach(Answers(200, "{}")), ElementsAre(kResult));
     EXPECT_THAT(heard, IsEmpty());
 }
 
 TEST_F(MatchPosts, BehindAHangingServiceOnlyTheLastScorePrecedesTheResult) {
     Play(200);
-    EXPECT_THAT(EndEach(EndsIn(RequestState::TimedOut)), ElementsAre(1, 200, kResult));
+    bool timedOut = false;
+    const auto hangsOnce = [&timedOut](Call& call) {
+        if (std::exchange(timedOut, true)) return call.Reply(200, "{}");
+        call.Fail(RequestState::TimedOut);
+    };
+    EXPECT_THAT(EndEach(hangsOnce), ElementsAre(1, 200, kResult));
 }
 
 TEST_F(MatchPosts, BehindACrawlingServiceTheResultWaitsAboutAMinute) {
     Play(200);
-    EXPECT_THAT(EndEach(Answers(200), 25), ElementsAre(1, 2, 3, 200, kResult));
+    EXPECT_THAT(EndEach(Answers(200, "{}"), 25), ElementsAre(1, 2, 3, 200, kResult));
 }
 
 TEST_F(MatchPosts, NeedAMatchId) {

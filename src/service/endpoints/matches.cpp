@@ -1,7 +1,6 @@
 #include "service/endpoint.h"
 #include "service/log_text.h"
 #include "service/match_player.h"
-#include "service/match_post_queue.h"
 #include "service/velquin_connect.h"
 
 namespace Solitaire::GameScripts {
@@ -79,13 +78,6 @@ ServiceCall VelquinConnect::GETLeaderBoardHistory(const std::string& tournamentI
 
 void VelquinConnect::OnGetLeaderboardHistory(const ServiceReply& reply) {
     if (const auto board = reply.Read<VqLeaderboardPageData>()) routes.leaderboard(board->player);
-}
-
-ServiceCall VelquinConnect::PostScoreData(const std::string& url, const std::string& jsonStr) {
-    if (MatchIdOf(jsonStr).empty()) return {};
-    Log::Info("PostScoreData");
-    return Send(
-        {.method = HttpMethod::Post, .path = url, .body = jsonStr, .logs = Logs::UrlThenBody, .variant = kMatchScore});
 }
 
 ServiceCall VelquinConnect::GetNewGame() {

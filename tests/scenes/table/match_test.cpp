@@ -279,6 +279,8 @@ TEST_F(Match, SendsItsResultAgainUntilTheServiceHasItAndThenShowsIt) {
         [](TestService& service) { service.Fail("game/result", 503, 2); },
         [](TestService& service) { service.HangUp("game/result", When::AfterServing, 2); },
         [](TestService& service) { service.HangUp("game/result", When::BeforeServing, 2); },
+        // As a network's sign-in page does.
+        [](TestService& service) { service.Nonsense("game/result", 2); },
     };
     for (const auto& fault : faults) {
         game.Service().ForgetRequests();
@@ -295,7 +297,52 @@ TEST_F(Match, SendsItsResultAgainUntilTheServiceHasItAndThenShowsIt) {
         ASSERT_TRUE(game.WaitForControl("play-free"));
         game.Wait(120);
         EXPECT_THAT(Posts("game/result"), SizeIs(3));
-        EXPECT_EQ(game.Service().ServedRequests("game/result").back().status, 200);
+        const auto served = game.Service().ServedRequests("game/result");
+        ASSERT_FALSE(served.empty());
+        EXPECT_EQ(served.back().status, 200);
+    }
+}
+
+TEST_F(Match, MakesGoodTheScorePostsLostBeforeItsEndBeforeItPostsItsResult) {
+    const struct {
+        const char* name;
+        void (*lose)(TestService&);
+        bool killedAfterTheEnd;
+    } cases[] = {
+        {"hung up", [](TestService& service) { service.HangUp("game/score"); }, false},
+        {"unavailable", [](TestService& service) { service.Fail("game/score", 503); }, false},
+        {"hung up, and killed after the end", [](TestService& service) { service.HangUp("game/score"); }, true},
+    };
+    for (const auto& [name, lose, killedAfterTheEnd] : cases) {
+        SCOPED_TRACE(name);
+        game.Service().ForgetRequests();
+        StartFreeMatch();
+        lose(game.Service());
+        PlayEasyDeal(3);
+        const int score = Manager().ScoreCount();
+        game.Service().Heal("game/score");
+        game.Tap("exit");
+        game.Tap("exit-yes");
+        if (killedAfterTheEnd) {
+            game.Wait(0.2f);
+            game.Kill();
+            game.Start();
+        }
+        ASSERT_TRUE(game.WaitForControl(killedAfterTheEnd ? "play-free" : "result-continue"));
+        game.Wait(3);
+
+        const auto results = game.Service().ServedRequests("game/result");
+        ASSERT_THAT(results, SizeIs(1));
+        int taken = -1;
+        for (const TestService::Served& post : game.Service().ServedRequests("game/score")) {
+            if (post.status == 200 && post.arrival < results[0].arrival)
+                taken = ReadJson<ScoreData>(post.request.body)->score;
+        }
+        EXPECT_EQ(taken, score) << "the service's score when the result came";
+        if (!killedAfterTheEnd) {
+            game.Tap("result-continue");
+            ASSERT_TRUE(game.WaitForControl("play-free"));
+        }
     }
 }
 
