@@ -21,6 +21,8 @@ std::string WinPercentage(const JostraController::FriendJostraData& record) {
 
 void JostraController::OnCreate() {
     if (!Instance) Instance = this;
+    load.emptyNotes = {noChallenges};
+    load.Watch(*this, Bind(this, &JostraController::PostData), true);
 }
 
 void JostraController::OnFirstFrame() {

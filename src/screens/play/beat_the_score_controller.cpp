@@ -8,7 +8,6 @@
 #include "engine/ui/text.h"
 #include "screens/play/find_game_controller.h"
 #include "service/log_text.h"
-#include "service/match_player.h"
 #include "service/money.h"
 
 namespace Solitaire::GUI::BeatTheScore {
@@ -34,13 +33,11 @@ std::string DateText(Date date) {
 
 void BeatTheScoreController::OnFirstFrame() {
     buttonPlay->Get<Button>()->onClick.Subscribe(Bind(this, &BeatTheScoreController::OnClickPlay));
-    ApiCall::VqConnect().OnAccountChanged.Subscribe(Bind(this, &BeatTheScoreController::SendRequest));
-    // The player state hears from the service whenever it answers again, which is worth another try.
-    if (GameScripts::MatchPlayer* player = GameScripts::MatchPlayer::Instance()) {
-        player->LoadCoinsEvent.Subscribe(Bind(this, [this](int, int) {
-            if (_unanswered && !_call.IsPending()) SendRequest();
-        }));
-    }
+    GameScripts::VelquinConnect& client = ApiCall::VqConnect();
+    client.OnAccountChanged.Subscribe(Bind(this, &BeatTheScoreController::SendRequest));
+    client.OnServiceAnswered.Subscribe(Bind(this, [this] {
+        if (_unanswered && !_call.IsPending()) SendRequest();
+    }));
     SendRequest();
 }
 

@@ -9,6 +9,8 @@ void GameHistoryController::OnCreate() {
     ApiCall::OnCreate();
     if (!Instance) Instance = this;
     container->OnPulledPastEnd.Subscribe(Bind(this, &GameHistoryController::LoadNextPage));
+    load.emptyNotes = {noDataText};
+    load.Watch(*this, Bind(this, &GameHistoryController::LoadNextPage));
     WhenAccountIsLeft(Bind(this, &GameHistoryController::Forget));
 }
 
@@ -24,16 +26,12 @@ void GameHistoryController::LoadNextPage() {
 void GameHistoryController::RequestPage(int page) {
     _loading = true;
     _scrollIndex = page;
-    failureText->SetActive(false);
-    _page.Cancel();
-    _page = VqConnect().GetGameHistory(page).OnFailure(Bind(this, &GameHistoryController::OnPageFailed));
+    load.Start(VqConnect().GetGameHistory(page), Bind(this, &GameHistoryController::OnPageFailed));
 }
 
 void GameHistoryController::OnPageFailed() {
     --_scrollIndex;
     Loading = _loading = false;
-    noDataText->SetActive(false);
-    failureText->SetActive(true);
 }
 
 void GameHistoryController::AddData(const std::vector<VqGameResult>& game) {

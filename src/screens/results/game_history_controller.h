@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "screens/shell/api_call.h"
+#include "screens/shell/list_load.h"
 #include "screens/shell/row_list.h"
 
 namespace Solitaire::GUI {
@@ -36,7 +37,7 @@ public:
     Ref<RowList> container;
     /// Shows once a page has come back empty, be it the first or not.
     Ref<SceneObject> noDataText;
-    Ref<SceneObject> failureText;
+    ListLoad load;
     /// What a row grows by while its details show.
     float detailsHeight = 0;
 
@@ -46,7 +47,6 @@ private:
     void FillRow(GameHistory& row, int index) const;
     void Forget();
 
-    GameScripts::ServiceCall _page;
     /// The last page that is shown or on its way.
     int _scrollIndex = 0;
     bool _loading = false;

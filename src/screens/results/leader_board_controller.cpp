@@ -14,27 +14,22 @@ void Leaderboard::SetData(std::string tournamentID, std::string name, int player
 void LeaderBoardController::OnCreate() {
     MonoSingletonGeneric::OnCreate();
     container->OnPulledPastEnd.Subscribe(Bind(this, &LeaderBoardController::Reload));
+    load.emptyNotes = {noDataText};
+    load.Watch(*this, Bind(this, &LeaderBoardController::Reload));
 }
 
 void LeaderBoardController::GETFirstData() {
     _prevCount = 0;
     leaderBoardHistory.clear();
     container->Clear();
-    _board.Cancel();
+    load.Cancel();
     Reload();
 }
 
 void LeaderBoardController::Reload() {
-    if (_board.IsPending()) return;
+    if (load.IsPending()) return;
     noDataText->SetActive(false);
-    failureText->SetActive(false);
-    _board = ApiCall::VqConnect()
-                 .GETLeaderBoardHistory(_tournamentID)
-                 .OnFailure(Bind(this, &LeaderBoardController::OnLoadFailed));
-}
-
-void LeaderBoardController::OnLoadFailed() {
-    failureText->SetActive(true);
+    load.Start(ApiCall::VqConnect().GETLeaderBoardHistory(_tournamentID));
 }
 
 void LeaderBoardController::AddData(const std::vector<GameScripts::VqLeaderBoardResult>& rows) {

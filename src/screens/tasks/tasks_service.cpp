@@ -8,6 +8,8 @@ namespace Solitaire::GUI::Tasks {
 void TasksService::OnCreate() {
     if (!Instance) Instance = this;
     WhenAccountIsLeft(Bind(this, &TasksService::Forget));
+    load.emptyNotes = {noTasksField, noOpenTasksField, noCompletedTasksField};
+    load.Watch(*this, Bind(this, &TasksService::GetFirstData), true);
 }
 
 void TasksService::GetFirstData() {
@@ -15,9 +17,7 @@ void TasksService::GetFirstData() {
 }
 
 void TasksService::Await(const GameScripts::ServiceCall& call) {
-    failureText->SetActive(false);
-    _step.Cancel();
-    _step = call.OnFailure(Bind(failureText, &SceneObject::SetActive, true));
+    load.Start(call);
 }
 
 void TasksService::SetTasksData(const ServiceReply& reply) {

@@ -112,7 +112,8 @@ TEST_F(Friends, TheNextMemberSeesNothingOfTheLastOnesLists) {
     Go({"friends-tab-list"});
     EXPECT_FALSE(Reads("Marlow"));
     Go({"friends-back", "open-challenges"});
-    EXPECT_TRUE(Reads("No challenges sent"));
+    EXPECT_TRUE(Reads("This could not be loaded"));
+    EXPECT_FALSE(Reads("No challenges sent")) << "nothing is known of the new member's challenges";
 }
 
 TEST_F(Friends, AddingByNameSaysHowItWentAndThenClears) {
