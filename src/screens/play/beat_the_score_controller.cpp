@@ -33,11 +33,8 @@ std::string DateText(Date date) {
 
 void BeatTheScoreController::OnFirstFrame() {
     buttonPlay->Get<Button>()->onClick.Subscribe(Bind(this, &BeatTheScoreController::OnClickPlay));
-    GameScripts::VelquinConnect& client = ApiCall::VqConnect();
-    client.OnAccountChanged.Subscribe(Bind(this, &BeatTheScoreController::SendRequest));
-    client.OnServiceAnswered.Subscribe(Bind(this, [this] {
-        if (_unanswered && !_call.IsPending()) SendRequest();
-    }));
+    ApiCall::VqConnect().OnAccountChanged.Subscribe(Bind(this, &BeatTheScoreController::SendRequest));
+    _load.Watch(*this, Bind(this, &BeatTheScoreController::SendRequest));
     SendRequest();
 }
 
@@ -47,13 +44,7 @@ void BeatTheScoreController::OnClickPlay() {
 
 void BeatTheScoreController::SendRequest() {
     GameScripts::VelquinConnect& client = ApiCall::VqConnect();
-    _call.Cancel();
-    _unanswered = false;
-    _call = client.GetBeatTheScoreData(client.isAMember ? myBeatTheScoreUrl : beatTheScoreUrl)
-                .OnFailure(Bind(this, [this](GameScripts::CallFailure failure) {
-                    using enum GameScripts::CallFailure;
-                    _unanswered = failure == NoReply || failure == NotSent;
-                }));
+    _load.Start(client.GetBeatTheScoreData(client.isAMember ? myBeatTheScoreUrl : beatTheScoreUrl));
 }
 
 void BeatTheScoreController::SetBeatTheScoreData(const GameScripts::ServiceReply& reply) {

@@ -14,12 +14,12 @@ void ListLoad::Watch(const Referable& owner, Action reload, bool membersOnly) {
 void ListLoad::Start(GameScripts::ServiceCall call, Action onFailure) {
     _call.Cancel();
     _unanswered = false;
-    failureNote->SetActive(false);
+    if (failureNote) failureNote->SetActive(false);
     _call = call.OnFailure(Bound{_owner, [this, onFailure](GameScripts::CallFailure failure) {
                                      using enum GameScripts::CallFailure;
                                      _unanswered = failure == NoReply || failure == NotSent;
                                      for (const Ref<SceneObject>& note : emptyNotes) note->SetActive(false);
-                                     failureNote->SetActive(true);
+                                     if (failureNote) failureNote->SetActive(true);
                                      onFailure();
                                  }});
 }

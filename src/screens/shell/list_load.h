@@ -19,7 +19,7 @@ public:
     bool IsPending() const { return _call.IsPending(); }
     void Cancel() { _call.Cancel(); }
 
-    /// Shown from a failure until the next try; the list keeps its rows.
+    /// Shown from a failure until the next try, if there is one; the list keeps its rows.
     Ref<SceneObject> failureNote;
     /// What says that the list is empty, which a failure hides: nobody knows that any more.
     std::vector<Ref<SceneObject>> emptyNotes;
