@@ -46,7 +46,7 @@ void StatisticsController::SubscribeEvents() {
     if (CountsGames) {
         IncreaseGamesTime.Subscribe(Bind(this, &Self::IncreasePlayedGamesTime));
         PlayedGames.Subscribe(Bind(this, &Self::IncreasePlayedGamesAmount));
-        PlayedGamesTime.Subscribe(Bind(this, &Self::IncreasePlayedGamesTime));
+        PlayedGamesTime.Subscribe(Bind(this, &Self::AddTimedGame));
         IncreaseScore.Subscribe(Bind(this, &Self::IncreaseScoreAmount));
         IncreaseWonGames.Subscribe(Bind(this, &Self::IncreaseWonGamesAmount));
         AverageTime.Subscribe(Bind(this, &Self::GetAverageGameTime));
@@ -128,14 +128,21 @@ void StatisticsController::GameTimer() {
     Add(&StatisticsRecord::_gameTimeAmount, kTimeStep.count());
 }
 
+void StatisticsController::AddTimedGame(std::int64_t seconds) {
+    StatisticsRecord& record = PlayedRecord();
+    // The sum of an older record is of games that nobody counted, so the average starts again from this one.
+    if (!record._timedGamesAmount) record._timeForAllPlayedGames = 0;
+    record._timedGamesAmount = record._timedGamesAmount.value_or(0) + 1;
+    Add(&StatisticsRecord::_timeForAllPlayedGames, seconds);
+}
+
 void StatisticsController::GetAverageGameTime() {
     Average(&StatisticsRecord::_averageGameTime, &StatisticsRecord::_timeForAllPlayedGames,
-            &StatisticsRecord::_playedGamesAmount);
+            PlayedRecord()._timedGamesAmount.value_or(0));
 }
 
 void StatisticsController::GetAverageScore() {
-    Average(&StatisticsRecord::_averageScoreAmount, &StatisticsRecord::_allScoreAmount,
-            &StatisticsRecord::_wonGamesAmount);
+    Average(&StatisticsRecord::_averageScoreAmount, &StatisticsRecord::_allScoreAmount, PlayedRecord()._wonGamesAmount);
 }
 
 void StatisticsController::Add(Figure figure, std::int64_t amount) {
@@ -151,10 +158,10 @@ void StatisticsController::KeepLowest(Figure figure, std::int64_t value) {
     SaveStatisticInPrefs();
 }
 
-void StatisticsController::Average(Figure average, Figure sum, Figure count) {
+void StatisticsController::Average(Figure average, Figure sum, std::int64_t count) {
     StatisticsRecord& record = PlayedRecord();
-    if (record.*count < 1) return;
-    record.*average = record.*sum / record.*count;
+    if (count < 1) return;
+    record.*average = record.*sum / count;
     SaveStatisticInPrefs();
 }
 
@@ -179,10 +186,9 @@ void StatisticsController::Show() const {
     if (_recordKey != KeyFor(CurrentStatisticRule)) return;
     GameTimeAmountText->SetText(ConvertLongToTimeFormat(_record._gameTimeAmount));
     // Averages are shown from their sums, which every game brings up to date, whichever rule was on show then.
-    AverageGameTimeText->SetText(
-        _record._timeForAllPlayedGames && _record._playedGamesAmount
-            ? ConvertLongToTimeFormat(_record._timeForAllPlayedGames / _record._playedGamesAmount)
-            : kNoFigure);
+    const std::int64_t timedGames = _record._timedGamesAmount.value_or(0);
+    AverageGameTimeText->SetText(timedGames ? ConvertLongToTimeFormat(_record._timeForAllPlayedGames / timedGames)
+                                            : kNoFigure);
     // A best of 0 is none.
     BestGameTimeText->SetText(_record._bestGameTime ? ConvertLongToTimeFormat(_record._bestGameTime) : kNoFigure);
     BestGameMovesText->SetText(_record._bestGameMoves ? std::to_string(_record._bestGameMoves) : kNoFigure);

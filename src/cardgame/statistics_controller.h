@@ -69,6 +69,8 @@ private:
     void IncreaseMovesAmount() { Add(&StatisticsRecord::_movesAmount, 1); }
     void IncreaseWonGamesAmount() { Add(&StatisticsRecord::_wonGamesAmount, 1); }
     void IncreasePlayedGamesTime(std::int64_t value) { Add(&StatisticsRecord::_timeForAllPlayedGames, value); }
+    /// Adds the time of a game that has ended, and counts it.
+    void AddTimedGame(std::int64_t seconds);
     void IncreaseScoreAmount(std::int64_t value) { Add(&StatisticsRecord::_allScoreAmount, value); }
     void SetBestWinMoves(std::int64_t value) { KeepLowest(&StatisticsRecord::_bestGameMoves, value); }
     void SetBestWinTime(std::int64_t value) { KeepLowest(&StatisticsRecord::_bestGameTime, value); }
@@ -77,7 +79,7 @@ private:
 
     void Add(Figure figure, std::int64_t amount);
     void KeepLowest(Figure figure, std::int64_t value);
-    void Average(Figure average, Figure sum, Figure count);
+    void Average(Figure average, Figure sum, std::int64_t count);
     /// Loads the record of the rule being played, if another was loaded for show.
     StatisticsRecord& PlayedRecord();
     std::string_view KeyFor(DeckRule rule) const;

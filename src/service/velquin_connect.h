@@ -150,6 +150,8 @@ public:
     Event<> OnLoggedOut;
     /// The first token after a link or a logout has arrived. Calls made before that link or logout fail with `NoReply`.
     Event<> OnAccountChanged;
+    /// A call has been answered with success, so a load that got no reply is worth another try.
+    Event<> OnServiceAnswered;
 
     ClientRoutes routes;
     Ref<SceneObject> NoInternetPanel;

@@ -135,16 +135,19 @@ void VelquinConnect::Conclude(const Call& call, const HttpResult& result) {
         HandleSilence(*call, result, wanted);
     }
 
-    if (!askerWaits) return;
-    if (!result.reply && result.neverSent) {
-        call->onFailure(CallFailure::NotSent);
-    } else if (!result.reply || !wanted) {
-        call->onFailure(CallFailure::NoReply);
-    } else if (!result.reply->IsSuccess()) {
-        call->onFailure(CallFailure::Refused);
-    } else if (call->unreadable) {
-        call->onFailure(CallFailure::Unreadable);
+    if (askerWaits) {
+        if (!result.reply && result.neverSent) {
+            call->onFailure(CallFailure::NotSent);
+        } else if (!result.reply || !wanted) {
+            call->onFailure(CallFailure::NoReply);
+        } else if (!result.reply->IsSuccess()) {
+            call->onFailure(CallFailure::Refused);
+        } else if (call->unreadable) {
+            call->onFailure(CallFailure::Unreadable);
+        }
     }
+    // Last, so that a screen hears of it only once its own call has been settled.
+    if (result.reply && result.reply->IsSuccess()) OnServiceAnswered();
 }
 
 void VelquinConnect::HandleReply(CallState& call, const ServiceReply& reply, bool wanted) {

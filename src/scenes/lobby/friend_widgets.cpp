@@ -92,7 +92,7 @@ Node TwoLines(const Node& row, const Nodes& first, const Nodes& second) {
     return Filled(row).Height(kRowHeight).Child(lines.Fill({kPadding, 56, kPadding, 18}));
 }
 
-Node WithRetry(const Node& list, const std::string& name, GUI::MyAccount::ListLoad& load, Action retry) {
+Node WithRetry(const Node& list, const std::string& name, GUI::ListLoad& load, Action retry) {
     return Column({list.Grow(), RetryNote(name + "-retry", std::move(retry)).As(load.failureNote)}).Grow();
 }
 

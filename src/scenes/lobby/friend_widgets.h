@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "scenes/widgets/buttons.h"
-#include "screens/friends/list_load.h"
 #include "screens/friends/my_friend.h"
+#include "screens/shell/list_load.h"
 
 /// The pieces of the rows of friends, requests and challenges.
 namespace Solitaire::Scenes {
@@ -31,7 +31,7 @@ Node PillButton(std::string name, std::string label, Color color);
 Node TwoLines(const Node& row, const Nodes& first, const Nodes& second);
 
 /// `list`, and below it the control "<name>-retry" while its load has failed.
-Node WithRetry(const Node& list, const std::string& name, GUI::MyAccount::ListLoad& load, Action retry);
+Node WithRetry(const Node& list, const std::string& name, GUI::ListLoad& load, Action retry);
 
 /// Keeps `screen` enabled exactly while `page` is active and its slide is current, so that a list which loads when
 /// enabled can live, and hear its replies, outside the page.

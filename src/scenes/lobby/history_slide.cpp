@@ -106,13 +106,12 @@ void AddHistorySlide(Lobby& lobby) {
     const Node rows = Rows(std::bind_front(HistoryRow, lobby.config.tiers)).As(history.container);
     slide.SetPage(
         "Game history",
-        ListWithNotes(
-            rows,
-            {
-                ListNote("history", "That is all for now", "Every match you finish is listed here.")
-                    .As(history.noDataText),
-                RetryNote("history-retry", Bind(history, &GameHistoryController::LoadNextPage)).As(history.failureText),
-            }));
+        ListWithNotes(rows, {
+                                ListNote("history", "That is all for now", "Every match you finish is listed here.")
+                                    .As(history.noDataText),
+                                RetryNote("history-retry", Bind(history, &GameHistoryController::LoadNextPage))
+                                    .As(history.load.failureNote),
+                            }));
 }
 
 }  // namespace Solitaire::Scenes

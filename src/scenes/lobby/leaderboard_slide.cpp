@@ -43,7 +43,7 @@ void AddLeaderboardSlide(Lobby& lobby) {
                       {
                           ListNote("trophy", "Nobody has played yet", "One tournament game puts you on the board.")
                               .As(board.noDataText),
-                          RetryNote("leaderboard-retry", load).As(board.failureText),
+                          RetryNote("leaderboard-retry", load).As(board.load.failureNote),
                       });
     slide.SetPage("Leaderboard", list, {.back = OpenSlide("tournament")});
 }

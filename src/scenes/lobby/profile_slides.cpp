@@ -63,7 +63,7 @@ Node NameLine(UserProfileController& profile) {
             Row({Icon("wifi-off", kMuted, 72), Label("Your profile could not be loaded", kCaption)}, 24)
                 .Justify(Alignment::Center)
                 .Inactive()
-                .As(profile.failureText),
+                .As(profile.load.failureNote),
             Label("", kBody.Colored(kAction).Centered().Lines(2)).Height(200).As(profile.responseText),
         },
         0);

@@ -51,7 +51,7 @@ Node Shelf(ShopController& shop, std::string group, std::string title, Shape sha
     const Node nothing = Outlined(Row({Label("Nothing on this shelf yet", kBody)}).Justify(Alignment::Center));
     return shelf
         .Children({
-            Column({tiles, nothing.Height(400).As(deck.noItemsText)}, 0),
+            Column({tiles, nothing.Height(400).Inactive().As(deck.noItemsText)}, 0),
         })
         .AppendTo(shop.shopItemContainers);
 }
@@ -68,7 +68,7 @@ void AddShopSlide(Lobby& lobby) {
     slide.SetPage("Shop",
                   Scrolling(Column(
                                 {
-                                    RetryNote("shop-retry", load).As(shop.failureText),
+                                    RetryNote("shop-retry", load).As(shop.load.failureNote),
                                     Shelf<GUI::BackgroundsDeck>(shop, "backgrounds", "BACKGROUNDS", TableShape),
                                     Shelf<GUI::CardBackDeck>(shop, "cardbacks", "CARD BACKS", CardShape),
                                     Shelf<GUI::MerchandiseDeck>(shop, "merchandise", "MERCHANDISE", MerchandiseShape),

@@ -56,7 +56,7 @@ void AddTasksSlide(Lobby& lobby) {
         {"tasks-completed", "Done",
          TaskPage(*tasks.completedTasksController, noneDone.As(tasks.noCompletedTasksField))},
     });
-    slide.SetPage("Tasks", Column({RetryNote("tasks-retry", load).As(tasks.failureText), tabs.Grow()}));
+    slide.SetPage("Tasks", Column({RetryNote("tasks-retry", load).As(tasks.load.failureNote), tabs.Grow()}));
 }
 
 }  // namespace Solitaire::Scenes

@@ -14,6 +14,8 @@ namespace Solitaire::GUI::MyAccount {
 void AllFriendsController::OnCreate() {
     ApiCall::OnCreate();
     if (!Instance) Instance = this;
+    load.emptyNotes = {textForNoData};
+    load.Watch(*this, Bind(this, &AllFriendsController::SendRequest), true);
 }
 
 void AllFriendsController::OnDisabled() {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "screens/friends/list_load.h"
 #include "screens/shell/api_call.h"
+#include "screens/shell/list_load.h"
 #include "screens/shell/row_list.h"
 #include "service/records/challenges.h"
 #include "service/records/friends.h"

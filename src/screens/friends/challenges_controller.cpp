@@ -33,6 +33,8 @@ bool AwaitsAnswer(const Challenges& challenge) {
 
 void ChallengesController::OnCreate() {
     if (!Instance) Instance = this;
+    load.emptyNotes = {noChallengesSent, noChallengesReceived};
+    load.Watch(*this, Bind(this, &ChallengesController::SendRequest), true);
 }
 
 void ChallengesController::OnFirstFrame() {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/ui/scroll_view.h"
-#include "screens/friends/list_load.h"
 #include "screens/shell/api_call.h"
+#include "screens/shell/list_load.h"
 #include "screens/shell/row_list.h"
 #include "service/records/challenges.h"
 #include "toolkit/pooling_service.h"

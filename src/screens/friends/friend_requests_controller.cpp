@@ -7,6 +7,8 @@ namespace Solitaire::GUI::MyAccount {
 
 void FriendRequestsController::OnCreate() {
     if (!Instance) Instance = this;
+    load.emptyNotes = {textNoData};
+    load.Watch(*this, Bind(this, &FriendRequestsController::SendRequest), true);
 }
 
 void FriendRequestsController::SendRequest() {

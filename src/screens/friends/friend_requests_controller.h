@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/ui/text.h"
-#include "screens/friends/list_load.h"
 #include "screens/shell/api_call.h"
+#include "screens/shell/list_load.h"
 #include "screens/shell/row_list.h"
 #include "service/records/friends.h"
 

@@ -5,6 +5,7 @@
 #include "screens/friends/friend_lists.h"
 #include "screens/friends/my_account_service.h"
 #include "service/log_text.h"
+#include "service/money.h"
 
 namespace Solitaire::GUI::MyAccount {
 namespace {
@@ -13,7 +14,9 @@ using DataHandlers::JostraRow;
 
 std::string WinPercentage(const JostraController::FriendJostraData& record) {
     const auto games = static_cast<float>(std::int64_t{record.nr_wins} + record.nr_draws + record.nr_lose);
-    if (record.nr_wins <= 0 || games <= 0) return "0%";
+    // Without a game the rate is not 0 %, but unknown.
+    if (games <= 0) return std::string(GameScripts::kUnknownFigure);
+    if (record.nr_wins <= 0) return "0%";
     return fmt::format("{:.2f}%", static_cast<float>(record.nr_wins) / games * 100);
 }
 
@@ -21,6 +24,8 @@ std::string WinPercentage(const JostraController::FriendJostraData& record) {
 
 void JostraController::OnCreate() {
     if (!Instance) Instance = this;
+    load.emptyNotes = {noChallenges, noHistory};
+    load.Watch(*this, Bind(this, &JostraController::PostData), true);
 }
 
 void JostraController::OnFirstFrame() {

@@ -15,6 +15,12 @@ int NumberOrZero(const std::string& text) {
 
 }  // namespace
 
+void SentRequestsController::OnCreate() {
+    MonoSingletonGeneric::OnCreate();
+    load.emptyNotes = {noDataText};
+    load.Watch(*this, Bind(this, &SentRequestsController::SendRequest), true);
+}
+
 void SentRequestsController::SendRequest() {
     GameScripts::VelquinConnect& client = ApiCall::VqConnect();
     if (!client.IsRegisteredAccount()) return;

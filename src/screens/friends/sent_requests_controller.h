@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "screens/friends/list_load.h"
 #include "screens/shell/api_call.h"
+#include "screens/shell/list_load.h"
 #include "screens/shell/row_list.h"
 #include "service/records/friends.h"
 
@@ -13,6 +13,7 @@ namespace Solitaire::GUI::MyAccount {
 /// The friend requests that the player has sent, loaded whenever this is enabled.
 class SentRequestsController : public MonoSingletonGeneric<SentRequestsController> {
 public:
+    void OnCreate() override;
     void OnEnabled() override { SendRequest(); }
 
     void SendRequest();

@@ -8,7 +8,6 @@
 #include "engine/ui/text.h"
 #include "screens/play/find_game_controller.h"
 #include "service/log_text.h"
-#include "service/match_player.h"
 #include "service/money.h"
 
 namespace Solitaire::GUI::BeatTheScore {
@@ -35,12 +34,7 @@ std::string DateText(Date date) {
 void BeatTheScoreController::OnFirstFrame() {
     buttonPlay->Get<Button>()->onClick.Subscribe(Bind(this, &BeatTheScoreController::OnClickPlay));
     ApiCall::VqConnect().OnAccountChanged.Subscribe(Bind(this, &BeatTheScoreController::SendRequest));
-    // The player state hears from the service whenever it answers again, which is worth another try.
-    if (GameScripts::MatchPlayer* player = GameScripts::MatchPlayer::Instance()) {
-        player->LoadCoinsEvent.Subscribe(Bind(this, [this](int, int) {
-            if (_unanswered && !_call.IsPending()) SendRequest();
-        }));
-    }
+    _load.Watch(*this, Bind(this, &BeatTheScoreController::SendRequest));
     SendRequest();
 }
 
@@ -50,13 +44,7 @@ void BeatTheScoreController::OnClickPlay() {
 
 void BeatTheScoreController::SendRequest() {
     GameScripts::VelquinConnect& client = ApiCall::VqConnect();
-    _call.Cancel();
-    _unanswered = false;
-    _call = client.GetBeatTheScoreData(client.isAMember ? myBeatTheScoreUrl : beatTheScoreUrl)
-                .OnFailure(Bind(this, [this](GameScripts::CallFailure failure) {
-                    using enum GameScripts::CallFailure;
-                    _unanswered = failure == NoReply || failure == NotSent;
-                }));
+    _load.Start(client.GetBeatTheScoreData(client.isAMember ? myBeatTheScoreUrl : beatTheScoreUrl));
 }
 
 void BeatTheScoreController::SetBeatTheScoreData(const GameScripts::ServiceReply& reply) {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "screens/shell/list_load.h"
 #include "service/records/tournament.h"
-#include "service/service_call.h"
 #include "service/service_reply.h"
 #include "toolkit/mono_singleton_generic.h"
 
@@ -48,9 +48,8 @@ public:
     Event<bool> OnPlayableChanged;
 
 private:
-    GameScripts::ServiceCall _call;
-    /// The last call had no answer, as while the service is out.
-    bool _unanswered = false;
+    /// With no note: a refusal shows that there is no score to beat.
+    ListLoad _load;
 };
 
 }  // namespace Solitaire::GUI::BeatTheScore

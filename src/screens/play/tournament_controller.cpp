@@ -18,6 +18,10 @@ auto HourNow() {
     return std::chrono::floor<std::chrono::hours>(Host().clock.UtcNow());
 }
 
+std::string Counted(long count, std::string_view unit) {
+    return fmt::format("{} {}{}", count, unit, count == 1 ? "" : "s");
+}
+
 }  // namespace
 
 void TournamentController::OnFirstFrame() {
@@ -42,8 +46,10 @@ void TournamentController::OnEveryFrame() {
 }
 
 void TournamentController::SetRemainingTime(int dayOfWeek) {
-    const auto hourOfDay = HourNow().time_since_epoch().count() % 24;
-    remainingTimeText->SetText(fmt::format("{} days {} hours left", kSaturday - dayOfWeek, 24 - hourOfDay));
+    const long hoursLeft = 24 - HourNow().time_since_epoch().count() % 24;
+    const long daysLeft = kSaturday - dayOfWeek;
+    const std::string days = daysLeft > 0 ? Counted(daysLeft, "day") + " " : "";
+    remainingTimeText->SetText(days + Counted(hoursLeft, "hour") + " left");
     OnRemainingTimeChanged(remainingTimeText->GetText());
 }
 

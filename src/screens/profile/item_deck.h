@@ -32,6 +32,7 @@ public:
     std::string itemGroup;
     /// Of `ShopItemData` tiles.
     Ref<RowList> container;
+    /// Shown once a load has left the shelf empty.
     Ref<SceneObject> noItemsText;
 
 protected:

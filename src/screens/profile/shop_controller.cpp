@@ -2,20 +2,17 @@
 
 #include <algorithm>
 
-#include "screens/shell/failure_note.h"
-
 namespace Solitaire::GUI {
 
-void ShopController::SendRequest() {
-    failureText->SetActive(false);
-    _load.Cancel();
-    _load = VqConnect().GetData(this, url).OnFailure(Bind(this, &ShopController::OnLoadFailed));
-    Loading = true;
+void ShopController::OnCreate() {
+    ApiCall::OnCreate();
+    for (const Ref<ItemDeck>& shelf : shopItemContainers) load.emptyNotes.push_back(shelf->noItemsText);
+    load.Watch(*this, Bind(this, &ShopController::SendRequest));
 }
 
-void ShopController::OnLoadFailed(GameScripts::CallFailure failure) {
-    Loading = false;
-    ShowFailure(*failureText, failure);
+void ShopController::SendRequest() {
+    load.Start(VqConnect().GetData(this, url), Bind(this, [this] { Loading = false; }));
+    Loading = true;
 }
 
 void ShopController::OnGetDataComplete(const ServiceReply& reply) {
@@ -27,12 +24,14 @@ void ShopController::OnGetDataComplete(const ServiceReply& reply) {
 }
 
 void ShopController::DisplayData() {
-    if (data.items.empty()) return;
-    for (const Ref<ItemDeck>& shelf : shopItemContainers) shelf->AllItems.clear();
-    for (const ShopData& item : data.items) {
-        const auto shelf = std::ranges::find(shopItemContainers, item.itemGroup, &ItemDeck::itemGroup);
-        if (shelf != shopItemContainers.end()) (*shelf)->AddItem(item);
+    if (!data.items.empty()) {
+        for (const Ref<ItemDeck>& shelf : shopItemContainers) shelf->AllItems.clear();
+        for (const ShopData& item : data.items) {
+            const auto shelf = std::ranges::find(shopItemContainers, item.itemGroup, &ItemDeck::itemGroup);
+            if (shelf != shopItemContainers.end()) (*shelf)->AddItem(item);
+        }
     }
+    // Even unchanged, a shelf says again whether it is empty, which a failed load left unsaid.
     for (const Ref<ItemDeck>& shelf : shopItemContainers) shelf->DisplayItems();
 }
 

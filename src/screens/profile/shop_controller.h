@@ -5,12 +5,14 @@
 
 #include "screens/profile/item_deck.h"
 #include "screens/shell/api_call.h"
+#include "screens/shell/list_load.h"
 
 namespace Solitaire::GUI {
 
 /// The shop's window: it files the service's items on the shelves of their groups. Nothing is bought here.
 class ShopController : public ApiCall {
 public:
+    void OnCreate() override;
     void GetFirstData() { SendRequest(); }
     void SendRequest() override;
     void OnGetDataComplete(const ServiceReply& reply) override;
@@ -21,12 +23,7 @@ public:
 
     std::string url;
     std::vector<Ref<ItemDeck>> shopItemContainers;
-    Ref<SceneObject> failureText;
-
-private:
-    void OnLoadFailed(GameScripts::CallFailure failure);
-
-    GameScripts::ServiceCall _load;
+    ListLoad load;
 };
 
 }  // namespace Solitaire::GUI

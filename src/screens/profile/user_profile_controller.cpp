@@ -28,6 +28,7 @@ void UserProfileController::OnFirstFrame() {
     changeAvatarBtn->onClick.Subscribe(Bind(this, &UserProfileController::OpenAvatarPanel));
     closeAvatarPanel->onClick.Subscribe(Bind(this, &UserProfileController::CloseAvatarPanel));
     LoadAvatars(avatarTemplate);
+    load.Watch(*this, Bind(this, &UserProfileController::SendRequest));
     SendRequest();
     WhenAccountIsLeft(Bind(this, &UserProfileController::Forget));
     ApiCall::VqConnect().OnAccountChanged.Subscribe(Bind(this, &UserProfileController::SendRequest));
@@ -47,18 +48,12 @@ Routine UserProfileController::FollowPlayerState() {
 }
 
 void UserProfileController::SendRequest() {
-    _load.Cancel();
-    _load = ApiCall::VqConnect().GetMyAccountData(url).OnFailure(Bind(this, &UserProfileController::OnLoadFailed));
-}
-
-void UserProfileController::OnLoadFailed() {
-    failureText->SetActive(true);
+    load.Start(ApiCall::VqConnect().GetMyAccountData(url));
 }
 
 void UserProfileController::SetData(const ServiceReply& reply) {
     std::optional<VqAccountData> account = reply.Read<VqAccountData>();
     if (!account) return;
-    failureText->SetActive(false);
     accountData = std::move(account);
     DisplayData();
     if (const Sprite avatar = GetAvatar(accountData->user.avatar_url)) ChangeAvatarIcon(avatar);
@@ -79,8 +74,6 @@ void UserProfileController::RefreshBalance() {
 
 void UserProfileController::LoadFinancialsHandler(int /*withdrawnMoney*/, int /*qorGained*/) {
     ShowFigures();
-    // The service answers again, so a load that found it out is worth another try.
-    if (failureText->IsActive() && !_load.IsPending()) SendRequest();
 }
 
 void UserProfileController::ShowFigures() {

@@ -7,6 +7,7 @@
 
 #include "engine/node.h"
 #include "engine/sprite.h"
+#include "screens/shell/list_load.h"
 #include "service/service_call.h"
 #include "service/service_reply.h"
 #include "toolkit/mono_singleton_generic.h"
@@ -56,7 +57,6 @@ public:
     void SetData(const GameScripts::ServiceReply& reply);
     void DisplayData();
     void RefreshBalance();
-    /// The player state's figures have changed, perhaps because the service answers again.
     void LoadFinancialsHandler(int withdrawnMoney, int qorGained);
     static std::string GetCoinText(std::int64_t cents);
 
@@ -85,8 +85,8 @@ public:
     Ref<InputField> inputFieldText;
     Ref<Button> submitUsernameBtn, changeAvatarBtn;
     Ref<Text> responseText;
-    /// Shown while the account could not be loaded.
-    Ref<SceneObject> failureText;
+    /// Its note shows while the account could not be loaded.
+    ListLoad load;
     Ref<GuiSlide> avatarPanel;
     Ref<SceneObject> avatarContainer;
     AvatarTemplate avatarTemplate;
@@ -100,7 +100,6 @@ public:
 private:
     Routine FollowPlayerState();
     void Forget();
-    void OnLoadFailed();
     /// The money from the player state, or `kUnknownFigure` for each while it is not known.
     void ShowFigures();
     void ShowNameInput(bool shown);
@@ -111,7 +110,7 @@ private:
     /// Returns whether the reply is a refusal, and then shows its reason.
     bool ShowsRefusal(const GameScripts::ServiceReply& reply);
 
-    GameScripts::ServiceCall _load, _nameChange, _avatarChange, _friendsOnlyChange;
+    GameScripts::ServiceCall _nameChange, _avatarChange, _friendsOnlyChange;
 };
 
 }  // namespace Solitaire::GUI::UserProfile

@@ -1,7 +1,6 @@
 #include "screens/results/game_history_controller.h"
 
 #include "screens/results/game_history.h"
-#include "screens/shell/failure_note.h"
 #include "screens/shell/member_load.h"
 
 namespace Solitaire::GUI {
@@ -10,6 +9,8 @@ void GameHistoryController::OnCreate() {
     ApiCall::OnCreate();
     if (!Instance) Instance = this;
     container->OnPulledPastEnd.Subscribe(Bind(this, &GameHistoryController::LoadNextPage));
+    load.emptyNotes = {noDataText};
+    load.Watch(*this, Bind(this, &GameHistoryController::LoadNextPage));
     WhenAccountIsLeft(Bind(this, &GameHistoryController::Forget));
 }
 
@@ -25,16 +26,12 @@ void GameHistoryController::LoadNextPage() {
 void GameHistoryController::RequestPage(int page) {
     _loading = true;
     _scrollIndex = page;
-    failureText->SetActive(false);
-    _page.Cancel();
-    _page = VqConnect().GetGameHistory(page).OnFailure(Bind(this, &GameHistoryController::OnPageFailed));
+    load.Start(VqConnect().GetGameHistory(page), Bind(this, &GameHistoryController::OnPageFailed));
 }
 
-void GameHistoryController::OnPageFailed(GameScripts::CallFailure failure) {
+void GameHistoryController::OnPageFailed() {
     --_scrollIndex;
     Loading = _loading = false;
-    noDataText->SetActive(false);
-    ShowFailure(*failureText, failure);
 }
 
 void GameHistoryController::AddData(const std::vector<VqGameResult>& game) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "screens/shell/api_call.h"
+#include "screens/shell/list_load.h"
 #include "screens/shell/row_list.h"
 
 namespace Solitaire::GUI {
@@ -36,17 +37,16 @@ public:
     Ref<RowList> container;
     /// Shows once a page has come back empty, be it the first or not.
     Ref<SceneObject> noDataText;
-    Ref<SceneObject> failureText;
+    ListLoad load;
     /// What a row grows by while its details show.
     float detailsHeight = 0;
 
 private:
     void RequestPage(int page);
-    void OnPageFailed(GameScripts::CallFailure failure);
+    void OnPageFailed();
     void FillRow(GameHistory& row, int index) const;
     void Forget();
 
-    GameScripts::ServiceCall _page;
     /// The last page that is shown or on its way.
     int _scrollIndex = 0;
     bool _loading = false;

@@ -1,7 +1,6 @@
 #include "screens/results/leader_board_controller.h"
 
 #include "screens/shell/api_call.h"
-#include "screens/shell/failure_note.h"
 
 namespace Solitaire::GUI {
 
@@ -15,27 +14,22 @@ void Leaderboard::SetData(std::string tournamentID, std::string name, int player
 void LeaderBoardController::OnCreate() {
     MonoSingletonGeneric::OnCreate();
     container->OnPulledPastEnd.Subscribe(Bind(this, &LeaderBoardController::Reload));
+    load.emptyNotes = {noDataText};
+    load.Watch(*this, Bind(this, &LeaderBoardController::Reload));
 }
 
 void LeaderBoardController::GETFirstData() {
     _prevCount = 0;
     leaderBoardHistory.clear();
     container->Clear();
-    _board.Cancel();
+    load.Cancel();
     Reload();
 }
 
 void LeaderBoardController::Reload() {
-    if (_board.IsPending()) return;
+    if (load.IsPending()) return;
     noDataText->SetActive(false);
-    failureText->SetActive(false);
-    _board = ApiCall::VqConnect()
-                 .GETLeaderBoardHistory(_tournamentID)
-                 .OnFailure(Bind(this, &LeaderBoardController::OnLoadFailed));
-}
-
-void LeaderBoardController::OnLoadFailed(GameScripts::CallFailure failure) {
-    ShowFailure(*failureText, failure);
+    load.Start(ApiCall::VqConnect().GETLeaderBoardHistory(_tournamentID));
 }
 
 void LeaderBoardController::AddData(const std::vector<GameScripts::VqLeaderBoardResult>& rows) {

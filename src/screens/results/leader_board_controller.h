@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/text.h"
+#include "screens/shell/list_load.h"
 #include "screens/shell/row_list.h"
 #include "service/records/tournament.h"
 #include "service/service_call.h"
@@ -38,14 +39,13 @@ public:
     std::string _tournamentID = "WeeklyTournament08_07_2022";
     /// Of `Leaderboard` rows.
     Ref<RowList> container;
-    Ref<SceneObject> noDataText, failureText;
+    Ref<SceneObject> noDataText;
+    ListLoad load;
 
 private:
     void Reload();
-    void OnLoadFailed(GameScripts::CallFailure failure);
     void FillRow(Leaderboard& row, int index) const;
 
-    GameScripts::ServiceCall _board;
     int _prevCount = 0;
 };
 

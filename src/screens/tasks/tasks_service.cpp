@@ -1,6 +1,5 @@
 #include "screens/tasks/tasks_service.h"
 
-#include "screens/shell/failure_note.h"
 #include "screens/shell/member_load.h"
 #include "screens/tasks/task_lists.h"
 
@@ -9,6 +8,8 @@ namespace Solitaire::GUI::Tasks {
 void TasksService::OnCreate() {
     if (!Instance) Instance = this;
     WhenAccountIsLeft(Bind(this, &TasksService::Forget));
+    load.emptyNotes = {noTasksField, noOpenTasksField, noCompletedTasksField};
+    load.Watch(*this, Bind(this, &TasksService::GetFirstData), true);
 }
 
 void TasksService::GetFirstData() {
@@ -16,10 +17,7 @@ void TasksService::GetFirstData() {
 }
 
 void TasksService::Await(const GameScripts::ServiceCall& call) {
-    failureText->SetActive(false);
-    _step.Cancel();
-    _step = call.OnFailure(
-        Bind(failureText, [&note = *failureText](GameScripts::CallFailure failure) { ShowFailure(note, failure); }));
+    load.Start(call);
 }
 
 void TasksService::SetTasksData(const ServiceReply& reply) {

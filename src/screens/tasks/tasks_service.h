@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "screens/shell/list_load.h"
 #include "service/records/tasks.h"
 #include "service/service_call.h"
 #include "service/service_reply.h"
@@ -43,13 +44,11 @@ public:
     Ref<OpenTasks> openTasks;
     Ref<CompletedTasksData> completedTasksController;
     Ref<SceneObject> noTasksField, noOpenTasksField, noCompletedTasksField;
-    Ref<SceneObject> failureText;
+    ListLoad load;
 
 private:
     void DisplayViews();
     void Forget();
-
-    GameScripts::ServiceCall _step;
 };
 
 }  // namespace Solitaire::GUI::Tasks

@@ -140,6 +140,26 @@ TEST_P(BadListsTest, SayWhetherNoReplyCameOrItCouldNotBeRead) {
     }
 }
 
+TEST_P(BadListsTest, OpenedInAnOutageFillInOnceWhenTheServiceAnswers) {
+    if (screen.close.empty()) GTEST_SKIP() << "nothing is shown of a failed load";
+    StartAsMember();
+    service.Stop();
+    // The first failure of an outage sends the lobby home.
+    Follow({"footer-help"});
+    ASSERT_EQ(game.Slide(), "home");
+    for (const std::string_view control : screen.open) Follow({control});
+    EXPECT_TRUE(game.Shows("This could not be loaded"));
+    EXPECT_FALSE(game.Shows(screen.whenEmpty)) << "nobody knows that the list is empty";
+
+    service.Replace(screen.path, List(screen.key, {Entry("x")}));
+    service.ForgetRequests();
+    service.Start();
+    EXPECT_TRUE(game.WaitForText("4242", 40));
+    EXPECT_FALSE(game.Shows("This could not be loaded"));
+    game.Wait(30);
+    EXPECT_EQ(service.Requests(screen.path).size(), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(, BadListsTest, ::testing::ValuesIn(kScreens), ::testing::PrintToStringParamName());
 
 }  // namespace

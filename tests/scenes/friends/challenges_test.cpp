@@ -169,7 +169,8 @@ TEST_F(HeadToHead, ShowsTheRecordAndItsChallenges) {
     EXPECT_THAT(game.Texts(), IsSupersetOf({"WIN", "402", "318", "DRAW", "DEFEAT", "188", "305"}));
 
     Go({"friendjostra-back", "friend-record-2"});
-    EXPECT_THAT(game.Texts(), IsSupersetOf({"Tobias", "0%", "Send", "347"}));
+    EXPECT_THAT(game.Texts(), IsSupersetOf({"Tobias", "–", "Send", "347"})) << "no game between them, so no rate";
+    EXPECT_FALSE(Reads("0%"));
     EXPECT_FALSE(game.CanTap("record-accept-0"));
     Go({"friendjostra-back", "friends-back", "open-challenges"});
     EXPECT_FALSE(Reads("Marlow")) << "the service has heard of the rejection";
@@ -189,7 +190,7 @@ TEST_F(HeadToHead, NeverShowsOneFriendsRecordUnderAnothersName) {
     EXPECT_FALSE(Reads("50.00%"));
     EXPECT_FALSE(game.CanTap("record-accept-0"));
     Go({"record-retry"});
-    EXPECT_TRUE(Reads("0%"));
+    EXPECT_THAT(game.Texts(), Contains("0").Times(3)) << "won, drawn and lost";
 }
 
 }  // namespace

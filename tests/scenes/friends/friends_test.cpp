@@ -148,7 +148,23 @@ TEST_F(Friends, TheNextMemberSeesNothingOfTheLastOnesLists) {
     Go({"friends-tab-list"});
     EXPECT_FALSE(Reads("Marlow"));
     Go({"friends-back", "open-challenges"});
-    EXPECT_TRUE(Reads("No challenges sent"));
+    EXPECT_TRUE(Reads("This could not be loaded"));
+    EXPECT_FALSE(Reads("No challenges sent")) << "nothing is known of the new member's challenges";
+}
+
+TEST_F(Friends, ARequestsListThatFailedInAnOutageFillsInWhenAnotherCallIsAnswered) {
+    service.Stop();
+    Go({"footer-help", "open-friends"});
+    EXPECT_TRUE(Reads("This could not be loaded"));
+    EXPECT_FALSE(Reads("No requests waiting"));
+
+    service.Replace("friends/requests", R"({"friends":[{"id":7,"friend_id":"f-7","name":"Yannick"}]})");
+    service.ForgetRequests();
+    service.Start();
+    Go({"friends-tab-list", "friends-tab-requests"});
+    EXPECT_TRUE(Reads("Yannick"));
+    EXPECT_FALSE(Reads("This could not be loaded"));
+    EXPECT_EQ(service.Requests("friends/requests").size(), 1u);
 }
 
 TEST_F(Friends, AddingByNameSaysHowItWentAndThenClears) {

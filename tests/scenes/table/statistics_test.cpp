@@ -23,8 +23,9 @@ protected:
     std::string StoredGames(const char* key) { return Testing::StoredGames(game, key); }
 };
 
-TEST(StatisticsRecord, ReadsOnlyTenCounts) {
+TEST(StatisticsRecord, ReadsTenCountsAndTheTimedGamesWhereKept) {
     EXPECT_EQ(StatisticsRecord::Parse("/1//2/3/4/5/6/7/8/9/10/more")->Format(), "1/2/3/4/5/6/7/8/9/10");
+    EXPECT_EQ(StatisticsRecord::Parse("1/2/3/4/5/6/7/8/9/10/11/12")->Format(), "1/2/3/4/5/6/7/8/9/10/11");
     for (const char* text : {"", "1/2/3/4/5/6/7/8/9", "1/2/3/4/5x/6/7/8/9/10", "1/2/3/-4/5/6/7/8/9/10",
                              "99999999999999999999/2/3/4/5/6/7/8/9/10"}) {
         EXPECT_FALSE(StatisticsRecord::Parse(text)) << text;
@@ -32,7 +33,7 @@ TEST(StatisticsRecord, ReadsOnlyTenCounts) {
 }
 
 /// Two games dealt, one of them won in 100 s and 70 moves; 90 moves and 300 points in all.
-constexpr const char* kOneWin = "0/100/100/2/1/90/300/300/100/70";
+constexpr const char* kOneWin = "0/100/100/2/1/90/300/300/100/70/1";
 
 /// A game of 45 minutes, 50 s and 80 steps in, which the move of the last card home wins.
 struct Win {
@@ -68,7 +69,7 @@ TEST_P(AWin, RecordsTheScoreThatItsWindowShows) {
     EXPECT_EQ(Kestrune::Controller::GameManager::Instance()->_scoreWinLabel->GetText(), std::to_string(win.score));
     EXPECT_EQ(game.Settings().GetInt("WinBestScore"), win.score);
     EXPECT_EQ(StoredGames(game, win.record),
-              fmt::format("150/75/2/2/91/{}/{}/50/70", 300 + win.score, (300 + win.score) / 2));
+              fmt::format("150/75/2/2/91/{}/{}/50/70/2", 300 + win.score, (300 + win.score) / 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,6 +78,34 @@ INSTANTIATE_TEST_SUITE_P(
                       Win{"FreeCell", Variant::Freecell, kAllButTheKingOfDiamonds, 4, 3, 103, "STATISTICS_FREECELL"},
                       Win{"Spider", Variant::Spider, AllButTheAceOfTheLastRun(), 9, 8, 103, "STATISTICS_SPIDER"}),
     [](const auto& test) { return test.param.name; });
+
+TEST(AverageTime, IsOfTheGamesThatHaveEndedAndStartsAgainWhereTheyWereNotCounted) {
+    const struct {
+        const char *name, *record, *played;
+    } records[] = {
+        {"counted", "0/0/0/1/0/0/0/0/0/0/0", "2"},
+        {"uncounted", "0/500/0/5/0/0/0/0/0/0", "6"},
+    };
+    for (const auto& [name, record, played] : records) {
+        TestTable game;
+        game.Settings().SetString("STATISTICS_FREECELL", record);
+        game.Continue({.variant = Variant::Freecell, .piles = kAllButTheKingOfDiamonds, .time = 45 * 60 - 66});
+        const StatisticsController& statistics = *StatisticsController::Instance;
+        EXPECT_EQ(statistics.AverageGameTimeText->GetText(), "–") << name;
+
+        game.Move(4, 3);
+        ASSERT_TRUE(game.WaitForControl("result-continue"));
+        game.Tap("result-new-game");
+        game.Wait(1);
+        EXPECT_EQ(statistics.PlayedGamesAmountText->GetText(), played) << name;
+        EXPECT_EQ(statistics.AverageGameTimeText->GetText(), "00:01:06") << name;
+
+        game.Tap("exit");
+        game.Tap("exit-yes");
+        ASSERT_TRUE(game.WaitForControl("result-continue"));
+        EXPECT_EQ(statistics.AverageGameTimeText->GetText(), "00:00:33") << name << ", a game ended with no move";
+    }
+}
 
 TEST_F(Statistics, ATimeOutOrAnExitIsPlayedButNotWonAndSetsNoBest) {
     game.Settings().SetString(kDrawOne, "damaged");
@@ -89,12 +118,12 @@ TEST_F(Statistics, ATimeOutOrAnExitIsPlayedButNotWonAndSetsNoBest) {
     TapStock();
     game.Wait(61);
     ASSERT_TRUE(game.Shows("Time is up"));
-    EXPECT_EQ(StoredGames(kDrawOne), "60/30/2/0/2/0/0/0/0");
+    EXPECT_EQ(StoredGames(kDrawOne), "60/60/2/0/2/0/0/0/0/1");
 
     game.Tap("result-new-game");
     game.Wait(kSettle);
     GiveUp();
-    EXPECT_EQ(StoredGames(kDrawOne), "60/20/3/0/2/0/0/0/0");
+    EXPECT_EQ(StoredGames(kDrawOne), "60/30/3/0/2/0/0/0/0/2");
     const StatisticsController& statistics = *StatisticsController::Instance;
     for (const auto& figure :
          {statistics.AverageScoreAmountText, statistics.BestGameTimeText, statistics.BestGameMovesText}) {
@@ -120,17 +149,17 @@ TEST_F(Statistics, CountAGameOnceHoweverOftenItIsLeftAndContinued) {
         OpenOffline("klondike");
         game.Tap("continue-yes");
         game.Wait(kSettle);
-        EXPECT_EQ(StoredGames(kDrawOne), "0/0/1/0/1/0/0/0/0") << "trip " << trip;
+        EXPECT_EQ(StoredGames(kDrawOne), "0/0/1/0/1/0/0/0/0/0") << "trip " << trip;
     }
     game.Tap("new-game");
     game.Tap("new-game-random");
     game.Wait(kSettle);
-    EXPECT_EQ(StoredGames(kDrawOne), "0/0/2/0/1/0/0/0/0");
+    EXPECT_EQ(StoredGames(kDrawOne), "0/0/2/0/1/0/0/0/0/0");
 }
 
 TEST_F(Statistics, ShowEachRulesAveragesFromItsSumsAndADashWhereNoGameHasEnded) {
-    // Won once for 537 points, with the average that a win left unworked.
-    game.Settings().SetString(kDrawOne, "0/300/0/2/1/10/537/0/300/10");
+    // Won once for 537 points, with the average that a win left unworked, and three games timed.
+    game.Settings().SetString(kDrawOne, "0/300/0/2/1/10/537/0/300/10/3");
     OpenOffline("klondike");
     game.Tap("new-game");
     game.Tap("draw-three");
@@ -169,7 +198,7 @@ TEST_F(Statistics, GoToTheRuleBeingPlayedWhicheverIsOnShow) {
     EXPECT_TRUE(game.Shows("Time is up"));
     EXPECT_EQ(statistics.PlayedGamesAmountText->GetText(), "41");
     EXPECT_EQ(game.Settings().GetString(kDrawOne), drawOne);
-    EXPECT_EQ(StoredGames(kDrawThree), "60/60/1/0/1/0/0/0/0");
+    EXPECT_EQ(StoredGames(kDrawThree), "60/60/1/0/1/0/0/0/0/1");
 }
 
 }  // namespace

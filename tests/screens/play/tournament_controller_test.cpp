@@ -21,10 +21,9 @@ TEST(TournamentController, CountsDownToTheEndOfSaturday) {
 
     const sys_days monday = January / 5 / 2026;
     const std::pair<minutes, const char*> moments[] = {
-        {10h, "5 days 14 hours left"},
-        {days(2) + 30min, "3 days 24 hours left"},
-        {days(5) + 23h, "0 days 1 hours left"},
-        {days(6) + 12h, "0 days 1 hours left"},
+        {10h, "5 days 14 hours left"},        {days(2) + 30min, "3 days 24 hours left"},
+        {days(4) + 23h, "1 day 1 hour left"}, {days(5) + 10h, "14 hours left"},
+        {days(5) + 23h, "1 hour left"},       {days(6) + 12h, "1 hour left"},
     };
     for (const auto& [sinceMonday, text] : moments) {
         test.clock.now = monday + sinceMonday;
