@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 #include "engine/input.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/toggle.h"
 #include "friends_fixture.h"
 
 namespace Solitaire::Testing {
@@ -99,6 +101,75 @@ TEST_P(EveryPayment, TakesNothingForADoubleTapAndPaysForADeliberateTap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DoubleTaps, EveryPayment, ::testing::ValuesIn(kPayments));
+
+template <class T>
+T* Named(std::string_view name) {
+    for (T* each : Engine::Current().Stage().GetAllInChildren<T>(true)) {
+        if (each->Object().Name() == name) return each;
+    }
+    return nullptr;
+}
+
+/// A control where nothing is at stake, on a slide that a tap brings up: the taps before, the one that brings it up,
+/// the control, the way back to the opening tap, how to tell that a tap worked the control, and the way home after.
+struct QuickTap {
+    const char* name;
+    std::vector<std::string> before;
+    std::string opens, control;
+    std::vector<std::string> back;
+    std::function<bool(TestGame&)> worked;
+    std::vector<std::string> home;
+};
+
+void PrintTo(const QuickTap& tap, std::ostream* out) {
+    *out << tap.name;
+}
+
+const QuickTap kQuickTaps[] = {
+    {"BackFromTheStakes",
+     {},
+     "play-paid",
+     "playformoney-back",
+     {"playformoney-back", "play-back"},
+     [](TestGame& game) { return game.Slide() == "play"; },
+     {"play-back"}},
+    {"SoundSwitch",
+     {},
+     "footer-settings",
+     "settings-sound",
+     {"footer-home"},
+     [](TestGame& /*game*/) { return !Named<Toggle>("settings-sound")->IsOn(); },
+     {"settings-sound", "footer-home"}},
+    {"NameField",
+     {"open-friends"},
+     "friends-add",
+     "add-friend-name",
+     {"add-friend-back"},
+     [](TestGame& game) {
+         game.Type("Quentin");
+         return Named<InputField>("add-friend-name")->GetText() == "Quentin";
+     },
+     {"add-friend-back", "friends-back"}},
+};
+
+class QuickTaps : public FriendsFixture, public ::testing::WithParamInterface<QuickTap> {};
+
+TEST_P(QuickTaps, WorkAMomentAfterTheirSlideCameIn) {
+    const QuickTap& tap = GetParam();
+    Go(tap.before);
+    Go({tap.opens});
+    ASSERT_TRUE(game.WaitForControl(tap.control));
+    const Vec2 spot = *Drive::FindControl(tap.control);
+    Go(tap.back);
+    ASSERT_TRUE(game.WaitForControl(tap.opens));
+
+    TapTwice(game, *Drive::FindControl(tap.opens), spot, 0.3f);
+    EXPECT_TRUE(tap.worked(game));
+    Go(tap.home);
+    EXPECT_EQ(game.Slide(), "home");
+}
+
+INSTANTIATE_TEST_SUITE_P(NothingAtStake, QuickTaps, ::testing::ValuesIn(kQuickTaps));
 
 /// A rematch challenges the last opponent again at the tier that the player then picks, under the rematch button.
 class Rematches : public FriendsFixture {
