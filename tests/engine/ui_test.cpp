@@ -56,11 +56,13 @@ TEST_F(UiTest, TheTopmostThingTakesTheTapAndAClosingWindowNone) {
 }
 
 /// The ways in which a panel comes on show again.
-const struct {
+struct Showing {
     const char* how;
     void (*hide)(SceneObject&);
     void (*show)(SceneObject&);
-} kShowings[] = {
+};
+
+const Showing kShowings[] = {
     {"activated", [](SceneObject& panel) { panel.SetActive(false); },
      [](SceneObject& panel) { panel.SetActive(true); }},
     {"taking input", [](SceneObject& panel) { panel.SetTakesInput(false); },
@@ -68,64 +70,69 @@ const struct {
     {"faded in", [](SceneObject& panel) { panel.SetOpacity(0.5f); }, [](SceneObject& panel) { panel.SetOpacity(1); }},
 };
 
-TEST_F(UiTest, AControlThatCommitsTakesNoPressUntilItHasBeenShownForAMoment) {
-    const auto tapAtOnce = [this](double at, double shownAt) {
-        Wait(static_cast<float>(shownAt + at - engine.Time()));
-        engine.GetInput().PointerDown({0, 0});
-        Frame();
-        Release({0, 0});
-    };
-    for (const auto& [how, hide, show] : kShowings) {
-        SCOPED_TRACE(how);
+struct ShowingTest : UiTest {
+    /// A panel of one button, hidden for a while and just shown again.
+    SceneObject& ShowAgain(const Showing& showing, bool commits) {
         clicks = 0;
-        SceneObject& panel = Show(Node().Fill().Child(CountingButton(true).Size(400, 400)));
-        hide(panel);
+        SceneObject& panel = Show(Node().Fill().Child(CountingButton(commits).Size(400, 400)));
+        showing.hide(panel);
         Wait(1);
-        show(panel);
-        const double shownAt = engine.Time();
-        for (const double at : {0.0, 0.1, 0.25, 0.4}) tapAtOnce(at, shownAt);
-        EXPECT_EQ(clicks, 0) << "the second tap of a double tap";
+        showing.show(panel);
+        return panel;
+    }
+
+    /// A press on the button, let go a frame later.
+    void TapNow() {
         engine.GetInput().PointerDown({0, 0});
         Frame();
-        EXPECT_EQ(panel.Children()[0]->Tint(), Color{}) << "no pressed look for a press that will not work";
         Release({0, 0});
-        tapAtOnce(Input::kSettleSeconds, shownAt);
-        EXPECT_EQ(clicks, 1) << "a deliberate tap";
+    }
 
+    /// A press that began before the panel was shown again, which must not tap.
+    void PressAcross(SceneObject& panel, const Showing& showing) {
         engine.GetInput().PointerDown({0, 0});
-        hide(panel);
-        Wait(0.2f);
-        show(panel);
+        showing.hide(panel);
+        Frame();
+        showing.show(panel);
         Wait(1);
         Release({0, 0});
-        EXPECT_EQ(clicks, 1) << "a press that began before it was shown";
+    }
+};
+
+TEST_F(ShowingTest, AControlThatCommitsTakesNoPressUntilItHasBeenShownForAMoment) {
+    for (const Showing& showing : kShowings) {
+        SCOPED_TRACE(showing.how);
+        SceneObject& panel = ShowAgain(showing, true);
+        const double shownAt = engine.Time();
+        for (const double at : {0.0, 0.1, 0.25, 0.4, Input::kSettleSeconds}) {
+            Wait(static_cast<float>(shownAt + at - engine.Time()));
+            engine.GetInput().PointerDown({0, 0});
+            Frame();
+            EXPECT_EQ(panel.Children()[0]->Tint() == Color{}, at < Input::kSettleSeconds)
+                << "a pressed look only for a press that works, at " << at;
+            Release({0, 0});
+        }
+        EXPECT_EQ(clicks, 1) << "the second tap of a double tap takes nothing; a deliberate tap does";
+
+        PressAcross(panel, showing);
+        EXPECT_EQ(clicks, 1);
         panel.Destroy();
         Frame();
     }
 }
 
-TEST_F(UiTest, AnyOtherControlTakesAPressOnceItIsOnShowAndStill) {
-    for (const auto& [how, hide, show] : kShowings) {
-        SCOPED_TRACE(how);
-        clicks = 0;
-        SceneObject& panel = Show(Node().Fill().Child(CountingButton().Size(400, 400)));
-        const SceneObject& button = *panel.Children()[0];
-        hide(panel);
-        Wait(1);
-        show(panel);
+TEST_F(ShowingTest, AnyOtherControlTakesAPressOnceItIsOnShowAndStill) {
+    for (const Showing& showing : kShowings) {
+        SCOPED_TRACE(showing.how);
+        SceneObject& panel = ShowAgain(showing, false);
         engine.GetInput().PointerDown({0, 0});
         Frame();
-        EXPECT_NE(button.Tint(), Color{}) << "pressed at once";
+        EXPECT_NE(panel.Children()[0]->Tint(), Color{}) << "pressed at once";
         Release({0, 0});
         EXPECT_EQ(clicks, 1);
 
-        engine.GetInput().PointerDown({0, 0});
-        hide(panel);
-        Frame();
-        show(panel);
-        Wait(1);
-        Release({0, 0});
-        EXPECT_EQ(clicks, 1) << "a press that began before it was shown";
+        PressAcross(panel, showing);
+        EXPECT_EQ(clicks, 1);
         panel.Destroy();
         Frame();
     }
@@ -138,16 +145,10 @@ TEST_F(UiTest, AnyOtherControlTakesAPressOnceItIsOnShowAndStill) {
     Frame();
     clicks = 0;
     animator.SetTrigger("Appear");
-    for (int frame = 0; frame < 6; ++frame) {
-        engine.GetInput().PointerDown({0, 0});
-        Frame();
-        Release({0, 0});
-    }
+    for (int frame = 0; frame < 6; ++frame) TapNow();
     EXPECT_EQ(clicks, 0) << "while it scales in";
     Wait(0.2f);
-    engine.GetInput().PointerDown({0, 0});
-    Frame();
-    Release({0, 0});
+    TapNow();
     EXPECT_EQ(clicks, 1) << "once it has come in";
 }
 
