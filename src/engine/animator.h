@@ -30,6 +30,8 @@ public:
     void Stop();
 
     bool IsPlaying() const { return _playing; }
+    /// Playing a state that comes to an end, as a window coming in or going out: what it poses is on the move.
+    bool IsMoving() const { return _playing && !_current->loops; }
     float CurrentStateLength() const { return _current ? _current->duration : 0; }
 
     void OnEnabled() override;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/animator.h"
 #include "engine/game_time.h"
 #include "engine/scene_object.h"
 
@@ -88,7 +89,7 @@ SceneObject* Input::ObjectAt(Vec2 point) const {
 InputTarget* Input::TargetAt(Vec2 point) const {
     const SceneObject* object = ObjectAt(point);
     InputTarget* target = object ? object->Get<InputTarget>() : nullptr;
-    return target && IsListening(*target) && SettledAt(*target) <= GameTime::Now() ? target : nullptr;
+    return target && IsListening(*target) && IsSteady(*target) ? target : nullptr;
 }
 
 std::vector<InputTarget*> Input::TargetsAt(Vec2 point) const {
@@ -113,7 +114,20 @@ double Input::SettledAt(const InputTarget& target) {
     for (const SceneObject* object = target.Object().Parent(); object; object = object->Parent()) {
         shown = std::max(shown, object->ShownAt());
     }
-    return shown + kSettleSeconds;
+    return target.Settles() ? shown + kSettleSeconds : std::nextafter(shown, std::numeric_limits<double>::infinity());
+}
+
+bool Input::IsMoving(const InputTarget& target) {
+    if (target.TakesTapsAtOnce()) return false;
+    for (const SceneObject* object = &target.Object(); object; object = object->Parent()) {
+        const auto* animator = object->Get<Animator>();
+        if (animator && animator->IsMoving()) return true;
+    }
+    return false;
+}
+
+bool Input::IsSteady(const InputTarget& target) {
+    return SettledAt(target) <= GameTime::Now() && !IsMoving(target);
 }
 
 void Input::Dispatch() {

@@ -45,10 +45,15 @@ public:
     InputTarget* TargetAt(Vec2 point) const;
     /// Whether a target is shown and nothing above it in the tree has switched input off.
     static bool IsListening(const InputTarget& target);
-    /// The game time from which a press reaches the target: `kSettleSeconds` after it, or anything above it, was last
-    /// shown. So the second tap of a double tap never works what the first one has brought up under the finger, nor
-    /// does a press that began before its target was there. Drags and the wheel need no settling.
+    /// The game time from which a press reaches the target: the first moment after it, or anything above it, was last
+    /// shown, so never a press that began before it was there; and for a target that settles, `kSettleSeconds` after
+    /// that, so that the second tap of a double tap never works what the first one has brought up under the finger.
+    /// Drags and the wheel need no settling.
     static double SettledAt(const InputTarget& target);
+    /// Whether the target, or anything above it, is coming in, going out or otherwise posed by an animator.
+    static bool IsMoving(const InputTarget& target);
+    /// Whether a press that began now would reach a listening target: it is settled and not moving.
+    static bool IsSteady(const InputTarget& target);
 
 private:
     friend class Engine;

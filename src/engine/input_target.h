@@ -22,8 +22,10 @@ public:
     virtual void OnPointerDown(const PointerEvent& /*event*/) {}
     virtual void OnPointerUp() {}
     virtual void OnPointerClick(const PointerEvent& /*event*/) {}
-    /// Whether a press reaches the target as soon as it is shown (`Input::SettledAt`).
+    /// Whether a press reaches the target as soon as it is shown, even on the move (`Input::SettledAt`).
     virtual bool TakesTapsAtOnce() const { return false; }
+    /// Whether a press reaches the target only once it has been on show for a moment (`Input::SettledAt`).
+    virtual bool Settles() const { return false; }
 
     virtual bool TakesDrags() const { return false; }
     /// Followed at once by an `OnDrag` with the same event.

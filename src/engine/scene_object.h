@@ -164,7 +164,8 @@ public:
     bool TakesInput() const { return _takesInput; }
     void SetTakesInput(bool takes);
     /// The game time at which the object last came before the player: it became active in a scene, began to take
-    /// input, or finished fading in. For a moment after, no tap reaches it (`Input::SettledAt`).
+    /// input, or finished fading in. No press reaches it before it is drawn, nor, for a moment after, a control below
+    /// it that commits something (`Input::SettledAt`).
     double ShownAt() const { return _shownAt; }
     /// For an object that has come under the finger otherwise, as what a closing pop-up uncovers or a moved row.
     void MarkShown();

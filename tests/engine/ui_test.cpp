@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
@@ -16,8 +17,10 @@ using testing::ElementsAre;
 constexpr TextStyle kSmall{{20}};
 
 struct UiTest : testing::Test, Testing::TestEngine {
-    Node CountingButton() {
-        return Node().With<Image>(Sprite::Solid()).With<Button>(Unowned([this] { ++clicks; }));
+    Node CountingButton(bool commits = false) {
+        const Node button = Node().With<Image>(Sprite::Solid()).With<Button>(Unowned([this] { ++clicks; }));
+        button.Get<Button>().SetCommits(commits);
+        return button;
     }
 
     /// A view 1000 high over `rows` buttons of 500.
@@ -52,48 +55,101 @@ TEST_F(UiTest, TheTopmostThingTakesTheTapAndAClosingWindowNone) {
     EXPECT_EQ(clicks, 2);
 }
 
-TEST_F(UiTest, AControlTakesNoTapUntilItHasBeenShownForAMoment) {
-    const struct {
-        const char* how;
-        void (*hide)(SceneObject&);
-        void (*show)(SceneObject&);
-    } ways[] = {
-        {"activated", [](SceneObject& panel) { panel.SetActive(false); },
-         [](SceneObject& panel) { panel.SetActive(true); }},
-        {"taking input", [](SceneObject& panel) { panel.SetTakesInput(false); },
-         [](SceneObject& panel) { panel.SetTakesInput(true); }},
-        {"faded in", [](SceneObject& panel) { panel.SetOpacity(0.5f); },
-         [](SceneObject& panel) { panel.SetOpacity(1); }},
-    };
-    const auto tapAtOnce = [this](double at, double shownAt) {
-        Wait(static_cast<float>(shownAt + at - engine.Time()));
+/// The ways in which a panel comes on show again.
+struct Showing {
+    const char* how;
+    void (*hide)(SceneObject&);
+    void (*show)(SceneObject&);
+};
+
+const Showing kShowings[] = {
+    {"activated", [](SceneObject& panel) { panel.SetActive(false); },
+     [](SceneObject& panel) { panel.SetActive(true); }},
+    {"taking input", [](SceneObject& panel) { panel.SetTakesInput(false); },
+     [](SceneObject& panel) { panel.SetTakesInput(true); }},
+    {"faded in", [](SceneObject& panel) { panel.SetOpacity(0.5f); }, [](SceneObject& panel) { panel.SetOpacity(1); }},
+};
+
+struct ShowingTest : UiTest {
+    /// A panel of one button, hidden for a while and just shown again.
+    SceneObject& ShowAgain(const Showing& showing, bool commits) {
+        clicks = 0;
+        SceneObject& panel = Show(Node().Fill().Child(CountingButton(commits).Size(400, 400)));
+        showing.hide(panel);
+        Wait(1);
+        showing.show(panel);
+        return panel;
+    }
+
+    /// A press on the button, let go a frame later.
+    void TapNow() {
         engine.GetInput().PointerDown({0, 0});
         Frame();
         Release({0, 0});
-    };
-    for (const auto& [how, hide, show] : ways) {
-        SCOPED_TRACE(how);
-        clicks = 0;
-        SceneObject& panel = Show(Node().Fill().Child(CountingButton().Size(400, 400)));
-        hide(panel);
-        Wait(1);
-        show(panel);
-        const double shownAt = engine.Time();
-        for (const double at : {0.0, 0.1, 0.25, 0.4}) tapAtOnce(at, shownAt);
-        EXPECT_EQ(clicks, 0) << "the second tap of a double tap";
-        tapAtOnce(Input::kSettleSeconds, shownAt);
-        EXPECT_EQ(clicks, 1) << "a deliberate tap";
+    }
 
+    /// A press that began before the panel was shown again, which must not tap.
+    void PressAcross(SceneObject& panel, const Showing& showing) {
         engine.GetInput().PointerDown({0, 0});
-        hide(panel);
-        Wait(0.2f);
-        show(panel);
+        showing.hide(panel);
+        Frame();
+        showing.show(panel);
         Wait(1);
         Release({0, 0});
-        EXPECT_EQ(clicks, 1) << "a press that began before it was shown";
+    }
+};
+
+TEST_F(ShowingTest, AControlThatCommitsTakesNoPressUntilItHasBeenShownForAMoment) {
+    for (const Showing& showing : kShowings) {
+        SCOPED_TRACE(showing.how);
+        SceneObject& panel = ShowAgain(showing, true);
+        const double shownAt = engine.Time();
+        for (const double at : {0.0, 0.1, 0.25, 0.4, Input::kSettleSeconds}) {
+            Wait(static_cast<float>(shownAt + at - engine.Time()));
+            engine.GetInput().PointerDown({0, 0});
+            Frame();
+            EXPECT_EQ(panel.Children()[0]->Tint() == Color{}, at < Input::kSettleSeconds)
+                << "a pressed look only for a press that works, at " << at;
+            Release({0, 0});
+        }
+        EXPECT_EQ(clicks, 1) << "the second tap of a double tap takes nothing; a deliberate tap does";
+
+        PressAcross(panel, showing);
+        EXPECT_EQ(clicks, 1);
         panel.Destroy();
         Frame();
     }
+}
+
+TEST_F(ShowingTest, AnyOtherControlTakesAPressOnceItIsOnShowAndStill) {
+    for (const Showing& showing : kShowings) {
+        SCOPED_TRACE(showing.how);
+        SceneObject& panel = ShowAgain(showing, false);
+        engine.GetInput().PointerDown({0, 0});
+        Frame();
+        EXPECT_NE(panel.Children()[0]->Tint(), Color{}) << "pressed at once";
+        Release({0, 0});
+        EXPECT_EQ(clicks, 1);
+
+        PressAcross(panel, showing);
+        EXPECT_EQ(clicks, 1);
+        panel.Destroy();
+        Frame();
+    }
+
+    // A window coming in takes no press until it stands still.
+    SceneObject& window = Show(Node().Fill().Child(CountingButton().Size(400, 400)));
+    auto& animator = window.Add<Animator>();
+    animator.AddState("Appear",
+                      {0.2f, [](SceneObject& object, float moment) { object.SetScale(Vec2(0.5f + moment / 2)); }});
+    Frame();
+    clicks = 0;
+    animator.SetTrigger("Appear");
+    for (int frame = 0; frame < 6; ++frame) TapNow();
+    EXPECT_EQ(clicks, 0) << "while it scales in";
+    Wait(0.2f);
+    TapNow();
+    EXPECT_EQ(clicks, 1) << "once it has come in";
 }
 
 TEST_F(UiTest, ADragScrollsWithThePointerAndIsNotATap) {

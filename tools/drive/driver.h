@@ -43,8 +43,8 @@ public:
     /// Waits again, for so long, for the calls that were left behind.
     void AwaitOverdueCalls(std::chrono::milliseconds limit);
 
-    /// First lets a control that has only just been shown settle, as a player would see it before aiming at it. A tap
-    /// at a point is a finger's, which does not wait.
+    /// First lets a control that is still coming in, or one that commits something and has only just been shown,
+    /// settle, as a player would see it before aiming at it. A tap at a point is a finger's, which does not wait.
     Outcome Tap(std::string_view control);
     Outcome Tap(Vec2 point);
     Outcome Drag(Vec2 from, Vec2 to);

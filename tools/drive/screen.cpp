@@ -5,7 +5,6 @@
 #include <fmt/core.h>
 
 #include "engine/engine.h"
-#include "engine/game_time.h"
 #include "engine/ui/control.h"
 #include "screens/shell/gui_slide.h"
 #include "screens/shell/gui_slider.h"
@@ -34,7 +33,7 @@ std::optional<Vec2> PointWorking(const Control& control) {
 }
 
 bool IsSettling(const Control& control) {
-    return control.IsInteractable() && Input::IsListening(control) && Input::SettledAt(control) > GameTime::Now();
+    return control.IsInteractable() && Input::IsListening(control) && !Input::IsSteady(control);
 }
 
 std::string Obstacle(const Control& control) {

@@ -32,7 +32,7 @@ std::optional<Vec2> PointReaching(const InputTarget& target);
 std::vector<ReachableControl> ReachableControls();
 /// Where to tap a control now, or what is in the way.
 Result<Vec2> FindControl(std::string_view name);
-/// Whether a control of that name would be within reach but for having only just been shown.
+/// Whether a control of that name would be within reach but for having only just been shown, or still coming in.
 bool IsSettling(std::string_view name);
 
 }  // namespace Solitaire::Drive

@@ -10,6 +10,10 @@ class Control : public InputTarget {
 public:
     bool IsInteractable() const { return _interactable; }
     void SetInteractable(bool interactable);
+    /// For a control whose tap pays, sends, accepts, declines or deletes something at the service: it takes a press
+    /// only once it has been on show for a moment, and until then shows no pressed look either.
+    void SetCommits(bool commits) { _commits = commits; }
+    bool Settles() const override { return _commits; }
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp() override;
@@ -23,6 +27,7 @@ private:
     void ShowState(bool pressed);
 
     bool _interactable = true;
+    bool _commits = false;
 };
 
 }  // namespace Solitaire

@@ -24,8 +24,8 @@ Node OwnScore(Ref<Text>& field) {
 }
 
 Node Answers(const std::string& name, int index, Ref<Button>& reject, Ref<Button>& accept) {
-    return Row({PillButton(RowControl(name + "-reject", index), "Decline", kMuted).As(reject),
-                PillButton(RowControl(name + "-accept", index), "Accept", kAction).As(accept)},
+    return Row({Committing(PillButton(RowControl(name + "-reject", index), "Decline", kMuted)).As(reject),
+                Committing(PillButton(RowControl(name + "-accept", index), "Accept", kAction)).As(accept)},
                32);
 }
 

@@ -43,7 +43,7 @@ Node ScoreToBeat(BeatTheScoreController& panel) {
             }),
             Panel({Fact("Your score", standing), Divider(), Fact("Open on", Label("").As(panel.timeField))}),
         },
-        {PrimaryButton("beat-the-score-play", "Play").Inactive().As(panel.buttonPlay)});
+        {Committing(PrimaryButton("beat-the-score-play", "Play")).Inactive().As(panel.buttonPlay)});
 }
 
 }  // namespace
@@ -58,7 +58,8 @@ void AddTournamentSlide(Lobby& lobby) {
     lobby.home.tournamentNote->SetText(betweenWeeks);
     panel.OnRemainingTimeChanged.Subscribe(Bind(lobby.home.tournamentNote, &Text::SetText));
 
-    const Node play = PrimaryButton("tournament-play", "START", Bind(panel, &TournamentController::OnClickPlay));
+    const Node play =
+        Committing(PrimaryButton("tournament-play", "START", Bind(panel, &TournamentController::OnClickPlay)));
     slide.SetPage(
         "Tournament",
         AboveActions(

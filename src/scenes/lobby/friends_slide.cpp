@@ -32,20 +32,21 @@ Node FriendRow(int index) {
     const Node node;
     auto& row = node.Add<MyFriendsData>();
     const Node remove = Node().Size(kTouch, kTouch).Child(Icon("trash", kMuted, 96).At(Anchor::Left, {28, 0}));
-    return TwoLines(
-        node, {Person(row, row.nameField), Ordinal(row.indexField)},
-        {Tappable(remove, RowControl("friend-remove", index)).As(row.buttonRemoveFriend), Spacer(),
-         PillButton(RowControl("friend-record", index), "Head to head", kMuted).As(row.buttonFriendJostra),
-         PillButton(RowControl("friend-challenge", index), "Challenge", kAction).As(row.buttonChallengeFriend)});
+    const Node challenge = Committing(PillButton(RowControl("friend-challenge", index), "Challenge", kAction));
+    return TwoLines(node, {Person(row, row.nameField), Ordinal(row.indexField)},
+                    {Tappable(remove, RowControl("friend-remove", index)).As(row.buttonRemoveFriend), Spacer(),
+                     PillButton(RowControl("friend-record", index), "Head to head", kMuted).As(row.buttonFriendJostra),
+                     challenge.As(row.buttonChallengeFriend)});
 }
 
 Node RequestRow(int index) {
     const Node node;
     auto& row = node.Add<DataHandlers::FriendRequestData>();
-    return TwoLines(node, {Person(row, row.nameField), Ordinal(row.indexField)},
-                    {Label("Wants to be friends", kCaption).Grow(),
-                     PillButton(RowControl("request-decline", index), "Decline", kMuted).As(row.buttonReject),
-                     PillButton(RowControl("request-accept", index), "Accept", kGood).As(row.buttonAccept)});
+    const Node decline = Committing(PillButton(RowControl("request-decline", index), "Decline", kMuted));
+    const Node accept = Committing(PillButton(RowControl("request-accept", index), "Accept", kGood));
+    return TwoLines(
+        node, {Person(row, row.nameField), Ordinal(row.indexField)},
+        {Label("Wants to be friends", kCaption).Grow(), decline.As(row.buttonReject), accept.As(row.buttonAccept)});
 }
 
 Node SentRow(int /*index*/) {
@@ -117,7 +118,7 @@ void AddRemovalPopUp(Lobby& lobby, MyAccountService& hub) {
     const SlideFrame popUp = lobby.AddPopUp("remove-friend");
     popUp.As(hub.removeFriendPopup);
     const Node remove =
-        QuietButton("remove-friend-yes", "Remove", Bind(hub, &MyAccountService::SendRemoveFriendRequest));
+        Committing(QuietButton("remove-friend-yes", "Remove", Bind(hub, &MyAccountService::SendRemoveFriendRequest)));
     remove.Get<Text>().SetColor(kBad);
     remove.Get<Image>().SetColor(kBad);
     const Node words = Column({NameLabel(kHeading.Centered()).As(hub.friendToRemoveText),
@@ -144,7 +145,7 @@ AddFriendController& AddAddFriendSlide(Lobby& lobby) {
                                 Emblem("add-friend"),
                                 Body("Ask another player by their user name."),
                                 TextField("add-friend-name", "User name").As(add.friendName),
-                                PrimaryButton("add-friend-send", "Send request").As(add.buttonAddFriend),
+                                Committing(PrimaryButton("add-friend-send", "Send request")).As(add.buttonAddFriend),
                                 StatusLine(add.addFriendResponseText, kGood),
                             })
                           .Padding({kPadding, kPadding, kPadding, kGap}),

@@ -35,7 +35,7 @@ Node AccountStrip(Lobby::Home& home) {
     const Node balance = BalanceButton("home-deposit").As(home.balance);
     const Node stars = Label("", kCaption).As(balance.Get<GUI::CoinsGUIController>().balanceStarsText);
     const Node identity = Column({PlayerName(player), Row({Icon("star", kAction, 72), stars}, 24)}, 4);
-    const Node login = TextButton("login-logout", "Login", {}, kMuted).Padding({}).Width(320);
+    const Node login = Committing(TextButton("login-logout", "Login", {}, kMuted)).Padding({}).Width(320);
     return Row(
                {
                    Tappable(Row({avatar, identity}, 48).Height(kTouch), "open-profile", OpenSlide("profile")).Grow(),
@@ -63,12 +63,13 @@ Node MatchCard(int minutes) {
         },
         4);
     const Node fan = Picture(Sprite("Sprites/Ui/card-fan"), 720, 520).At(Anchor::TopRight, {32, -16});
+    const Node freeMatch = Committing(SoftButton("play-free", "Free match", To(&FindGameController::FindFreeGame)));
     return FeltPanel({
                          Tappable(words.Child(fan).Grow(), "open-play", OpenSlide(GUI::Slides::kPlay)),
                          EvenRow(
                              {
                                  PrimaryButton("play-paid", "Play for money", OpenSlide(GUI::Slides::kPlayForMoney)),
-                                 SoftButton("play-free", "Free match", To(&FindGameController::FindFreeGame)),
+                                 freeMatch,
                              },
                              kTileGap),
                      })

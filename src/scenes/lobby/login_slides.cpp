@@ -36,7 +36,7 @@ void AddLoginPage(Lobby& lobby, const Action& openRegistration) {
                           TextField("login-email", "E-mail").As(login.emailInput),
                           PasswordField("login-password", "Password").As(login.passwordInput),
                           Label("", kBody.Colored(kBad).Centered().Lines(2)).Height(200).As(login.errorText),
-                          PrimaryButton("login-submit", "Log in", submit)
+                          Committing(PrimaryButton("login-submit", "Log in", submit))
                               .As(login.submitLabel)
                               .Child(Spinner(112, kInk).Inactive().As(login.busySpinner)),
                       },

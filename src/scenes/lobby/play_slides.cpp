@@ -32,7 +32,7 @@ Node Amount(std::string caption, const std::string& amount, Color color) {
 /// `number` counts the paid tiers from 1.
 Node TierRow(PlayForMoneyController& chooser, const GameConfig::Tier& tier, std::size_t number) {
     const std::string playName = fmt::format("tier-{}-play", number);
-    const Node play = number == 1 ? PrimaryButton(playName, "Play") : SoftButton(playName, "Play");
+    const Node play = Committing(number == 1 ? PrimaryButton(playName, "Play") : SoftButton(playName, "Play"));
     // Grey beside the gold one, the others would look disabled.
     if (number > 1) play.Get<Image>().SetColor(kGood.WithAlpha(0.3f));
     const Node challenge =

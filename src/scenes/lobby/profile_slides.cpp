@@ -18,7 +18,7 @@ constexpr int kAvatarsAcross = 4;
 constexpr float kAvatarSize = 360, kAvatarPitch = 460;
 
 Node AvatarItem(int index) {
-    const Node item = Tappable(Avatar(kAvatarSize, {}), RowControl("avatar", index));
+    const Node item = Committing(Tappable(Avatar(kAvatarSize, {}), RowControl("avatar", index)));
     const Node tick = Box(kAction, kRound).Size(112, 112).Child(Icon("check", kInk, 72));
     const Node mark = Outlined(Node(), kAction, kRound).Fill(Insets::All(-24)).Child(tick.At(Anchor::BottomRight));
     const Vec2 cell(index % kAvatarsAcross, index / kAvatarsAcross);
@@ -52,7 +52,7 @@ Node NameLine(UserProfileController& profile) {
     const Node input = Row(
         {
             TextField("profile-name", "User name").Grow().As(profile.inputFieldText),
-            PrimaryButton("profile-name-save", "Save").Width(440).As(profile.submitUsernameBtn),
+            Committing(PrimaryButton("profile-name-save", "Save")).Width(440).As(profile.submitUsernameBtn),
         },
         40);
     profile.inputFieldText->onSubmit.Subscribe(Bind(profile, &UserProfileController::ChangeUsername));

@@ -19,7 +19,7 @@ constexpr float kCardHeight = 1100;
 Node UnseenRow(int index) {
     const Node row = Filled(Row({}).Padding(Insets::Symmetric(kPadding, 0)).Height(kUnseenRowHeight));
     auto& unseen = row.Add<NotificationData>();
-    Tappable(row, RowControl("result-view", index)).As(unseen.buttonViewAll);
+    Committing(Tappable(row, RowControl("result-view", index))).As(unseen.buttonViewAll);
     return row.Children({
         Emblem("swords", kMuted, 200),
         Column({Label("Match against", kCaption), NameLabel(kHeading).As(unseen.nameTextField)}, 0).Grow(),
@@ -109,13 +109,14 @@ void AddResultSlides(Lobby& lobby) {
     results.friendRequestBadge = lobby.home.friendsBadge;
     results.receivedFriendsCountInputField = results.friendRequestBadge->GetInChildren<Text>();
 
+    const Node reveal = Committing(PrimaryButton("results-reveal", "Reveal all")).As(results.revealButton);
     slide.SetPage("New results", AboveActions(
                                      {
                                          Emblem("bell"),
                                          Body("These matches were decided while you were away.").Height(200),
                                          Scrolling(Rows(UnseenRow, kUnseenRowHeight).As(results.container)),
                                      },
-                                     {PrimaryButton("results-reveal", "Reveal all").As(results.revealButton)}));
+                                     {reveal}));
     AddSingleResultSlide(lobby, results);
     AddAllResultsSlide(lobby, results);
 }

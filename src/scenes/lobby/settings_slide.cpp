@@ -81,7 +81,8 @@ Node SoundPanel() {
 }
 
 Node LoginLine() {
-    Node line = MenuButton("settings-login", "login", "", Unowned([] { LoginScript::Find()->LoginLogoutClick(); }));
+    Node line =
+        Committing(MenuButton("settings-login", "login", "", Unowned([] { LoginScript::Find()->LoginLogoutClick(); })));
     GameScripts::VelquinConnect& client = GUI::ApiCall::VqConnect();
     const auto show = [&client, &label = line.Get<Text>(), &icon = line.Get<Image>()](auto... /*isMember*/) {
         label.SetText(client.signedIn ? "Logout" : "Login");

@@ -75,7 +75,7 @@ Node PauseWindow(GameManager& game) {
 Node ExitWindow(GameManager& game) {
     const Node content = Column({
         Body(game.IsOffline ? "It cannot be continued afterwards." : "Your score so far counts as your result."),
-        PrimaryButton("exit-yes", "End game", Bind(game, &GameManager::OnClickExitYesBtn)),
+        Committing(PrimaryButton("exit-yes", "End game", Bind(game, &GameManager::OnClickExitYesBtn))),
         QuietButton("exit-no", "Keep playing", Bind(game, &GameManager::OnClickExitNoBtn)),
     });
     return Dialog("End the game?", content);

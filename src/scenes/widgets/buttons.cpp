@@ -21,6 +21,11 @@ Node Tappable(const Node& node, std::string name, Action action) {
     return node.Named(std::move(name)).With<Button>(std::move(action)).With<GameUtils::ButtonClickSound>();
 }
 
+Node Committing(const Node& button) {
+    button.Get<Control>().SetCommits(true);
+    return button;
+}
+
 Node PrimaryButton(std::string name, std::string label, Action action) {
     return Gilded(Captioned(std::move(name), std::move(label), kHeading.Colored(kInk), std::move(action)));
 }

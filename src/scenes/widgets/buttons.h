@@ -9,6 +9,10 @@ namespace Solitaire::Scenes {
 /// Makes a button of any object, with the click sound.
 Node Tappable(const Node& node, std::string name, Action action = {});
 
+/// Marks the button in it as one that pays, sends or deletes something at the service, which takes a press only once
+/// it has been on show for a moment, so that no double tap works it (`Control::SetCommits`).
+Node Committing(const Node& button);
+
 /// The gold action; one to a screen.
 Node PrimaryButton(std::string name, std::string label, Action action = {});
 /// An outline.

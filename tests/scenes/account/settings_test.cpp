@@ -25,12 +25,6 @@ protected:
         }
         return 0;
     }
-
-    template <class T>
-    static T& Named(std::string_view name) {
-        const auto all = FindAll<T>();
-        return **std::ranges::find(all, name, [](const T* control) { return control->Object().Name(); });
-    }
 };
 
 TEST_F(SettingsTest, TheChosenFrontIsStoredWhereTheTablesReadIt) {

@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 #include "engine/input.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/toggle.h"
 #include "friends_fixture.h"
 
 namespace Solitaire::Testing {
@@ -57,25 +59,36 @@ const Payment kPayments[] = {
     {"Accepting", {}, "open-challenges", "challenge-accept-0", "friends/challenge/accept", {"challenges-back"}},
 };
 
-class EveryPayment : public FriendsFixture, public ::testing::WithParamInterface<Payment> {
+/// A tap that brings up a screen, and a second one on a spot of that screen.
+class TwoTaps : public FriendsFixture {
 protected:
-    /// Where the paying button comes up, learnt by going there at a player's pace.
-    Vec2 PayingSpot() {
-        const Payment& payment = GetParam();
-        Go(payment.before);
-        Go({payment.opens});
-        EXPECT_TRUE(game.WaitForControl(payment.pays));
-        const Vec2 spot = *Drive::FindControl(payment.pays);
-        Go(payment.home);
+    /// Where `control` comes up after the taps `way`, learnt by going there at a player's pace; then the taps `back`.
+    Vec2 SpotOf(const std::vector<std::string>& way, const std::string& control, const std::vector<std::string>& back) {
+        Go(way);
+        EXPECT_TRUE(game.WaitForControl(control));
+        const Vec2 spot = *Drive::FindControl(control);
+        Go(back);
         return spot;
     }
 
-    /// The opening tap, and a second one `gap` seconds after it, from press to press, on the paying spot.
-    void DoubleTap(Vec2 spot, float gap) {
+    /// The tap on `opens`, and a second one `gap` seconds after it, from press to press, on `spot`.
+    void OpenThenTap(const std::string& opens, Vec2 spot, float gap) {
+        ASSERT_TRUE(game.WaitForControl(opens));
+        TapTwice(game, *Drive::FindControl(opens), spot, gap);
+    }
+};
+
+class EveryPayment : public TwoTaps, public ::testing::WithParamInterface<Payment> {
+protected:
+    Vec2 PayingSpot() {
         const Payment& payment = GetParam();
         Go(payment.before);
-        ASSERT_TRUE(game.WaitForControl(payment.opens));
-        TapTwice(game, *Drive::FindControl(payment.opens), spot, gap);
+        return SpotOf({payment.opens}, payment.pays, payment.home);
+    }
+
+    void DoubleTap(Vec2 spot, float gap) {
+        Go(GetParam().before);
+        OpenThenTap(GetParam().opens, spot, gap);
     }
 };
 
@@ -99,6 +112,62 @@ TEST_P(EveryPayment, TakesNothingForADoubleTapAndPaysForADeliberateTap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DoubleTaps, EveryPayment, ::testing::ValuesIn(kPayments));
+
+/// A control where nothing is at stake, on a slide that a tap brings up: the taps before, the one that brings it up,
+/// the control, the way back to the opening tap, how to tell that a tap worked the control, and the way home after.
+struct QuickTap {
+    const char* name;
+    std::vector<std::string> before;
+    std::string opens, control;
+    std::vector<std::string> back;
+    std::function<bool(TestGame&)> worked;
+    std::vector<std::string> home;
+};
+
+void PrintTo(const QuickTap& tap, std::ostream* out) {
+    *out << tap.name;
+}
+
+const QuickTap kQuickTaps[] = {
+    {"BackFromTheStakes",
+     {},
+     "play-paid",
+     "playformoney-back",
+     {"playformoney-back", "play-back"},
+     [](TestGame& game) { return game.Slide() == "play"; },
+     {"play-back"}},
+    {"SoundSwitch",
+     {},
+     "footer-settings",
+     "settings-sound",
+     {"footer-home"},
+     [](TestGame& /*game*/) { return !Named<Toggle>("settings-sound").IsOn(); },
+     {"settings-sound", "footer-home"}},
+    {"NameField",
+     {"open-friends"},
+     "friends-add",
+     "add-friend-name",
+     {"add-friend-back"},
+     [](TestGame& game) {
+         game.Type("Quentin");
+         return Named<InputField>("add-friend-name").GetText() == "Quentin";
+     },
+     {"add-friend-back", "friends-back"}},
+};
+
+class QuickTaps : public TwoTaps, public ::testing::WithParamInterface<QuickTap> {};
+
+TEST_P(QuickTaps, WorkAMomentAfterTheirSlideCameIn) {
+    const QuickTap& tap = GetParam();
+    Go(tap.before);
+    const Vec2 spot = SpotOf({tap.opens}, tap.control, tap.back);
+    OpenThenTap(tap.opens, spot, 0.3f);
+    EXPECT_TRUE(tap.worked(game));
+    Go(tap.home);
+    EXPECT_EQ(game.Slide(), "home");
+}
+
+INSTANTIATE_TEST_SUITE_P(NothingAtStake, QuickTaps, ::testing::ValuesIn(kQuickTaps));
 
 /// A rematch challenges the last opponent again at the tier that the player then picks, under the rematch button.
 class Rematches : public FriendsFixture {

@@ -27,7 +27,7 @@ void TestEngine::LetSettle(Vec2 point) {
     const auto settling = [&] {
         const SceneObject* object = engine.GetInput().ObjectAt(point);
         const auto* target = object ? object->Get<InputTarget>() : nullptr;
-        return target && Input::IsListening(*target) && Input::SettledAt(*target) > engine.Time();
+        return target && Input::IsListening(*target) && !Input::IsSteady(*target);
     };
     // Bounded, for a target that would be shown anew again and again.
     for (int frame = 0; frame < 120 && settling(); ++frame) Frame();

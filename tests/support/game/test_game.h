@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -10,10 +11,18 @@
 #include <gtest/gtest.h>
 
 #include "drive/driver.h"
+#include "engine/engine.h"
 #include "engine/host/settings_store.h"
 #include "support/service/test_service.h"
 
 namespace Solitaire::Testing {
+
+/// The active component of that type on the object of that name, which must be there.
+template <class T>
+T& Named(std::string_view name) {
+    const auto all = FindAll<T>();
+    return **std::ranges::find(all, name, [](const T* each) { return each->Object().Name(); });
+}
 
 struct GameOptions {
     /// JSON laid over the configuration that the service hands out, as in R"({"match_minutes": 1})".
