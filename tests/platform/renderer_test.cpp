@@ -414,6 +414,8 @@ TEST(Fonts, NamesInEveryScriptAreDrawnWithoutTheBoxOfAMissingCharacter) {
             {"ꆈꌠ"},
             {"𐍅𐌿𐌻𐍆𐌹𐌻𐌰"},
             {"Aꞌxa"},
+            // What a reply's broken bytes are read as.
+            {"Bad\uFFFDName"},
         };
         for (const auto& [line, coloured, boxed] : cases) {
             SCOPED_TRACE(line);
