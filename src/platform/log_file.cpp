@@ -1,5 +1,6 @@
 #include "platform/log_file.h"
 
+#include <fcntl.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
@@ -20,6 +21,8 @@ LogFile::LogFile(const std::filesystem::path& file) : _previous(spdlog::default_
     try {
         spdlog::file_event_handlers handlers;
         // The sink opens the file by its name, and so would append to whatever a link there points to.
+        // Applications that the game starts, such as the browser, are not to write to it.
+        handlers.after_open = [](const std::string&, std::FILE* stream) { fcntl(fileno(stream), F_SETFD, FD_CLOEXEC); };
         handlers.before_open = [](const std::string& name) {
             MakePrivateFile(name);
             std::error_code unknown;
