@@ -19,7 +19,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr mode_t kPrivateFile = S_IRUSR | S_IWUSR;
-constexpr mode_t kPrivateFolder = S_IRWXU;
 constexpr mode_t kOthersRights = S_IRWXG | S_IRWXO;
 
 /// Held locked by the game that uses the folder. It is never removed, or a game that had just opened it would lock
