@@ -32,8 +32,8 @@ Result<fs::path> CheckDataFolder(const fs::path& folder) {
     if (::lstat(folder.c_str(), &found) == 0 && S_ISLNK(found.st_mode)) return FollowOwnLink(folder, found);
     std::error_code error;
     fs::create_directories(folder.parent_path(), error);
-    // Made as the game holds it, for the owner alone.
-    ::mkdir(folder.c_str(), S_IRWXU);
+    // Made as the game holds it, for the owner alone, whatever the umask.
+    if (::mkdir(folder.c_str(), S_IRWXU) == 0) ::chmod(folder.c_str(), S_IRWXU);
     if (!fs::is_directory(fs::symlink_status(folder, error))) return Failure{"is not a folder and cannot be made one"};
     return folder;
 }
