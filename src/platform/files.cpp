@@ -30,12 +30,6 @@ bool IsLink(const fs::path& path) {
     return lstat(path.c_str(), &found) == 0 && S_ISLNK(found.st_mode);
 }
 
-/// Whether something that is not a regular file is in the place of `file`.
-bool IsOdd(const fs::path& file) {
-    struct stat found {};
-    return lstat(file.c_str(), &found) == 0 && !S_ISREG(found.st_mode);
-}
-
 /// Only the owner can change a folder's mode, and then through a descriptor that may have been opened without the
 /// right to read it; the descriptor's entry in /proc leads to the folder itself, never through a link.
 void ChangeMode(int folder, mode_t mode) {
@@ -164,7 +158,7 @@ std::optional<fs::path> SetAside(const fs::path& file) {
 }
 
 std::optional<fs::path> SetAsideUnlessRegular(const fs::path& file) {
-    return IsOdd(file) ? SetAside(file) : std::nullopt;
+    return IsRegularOrAbsent(file) ? std::nullopt : SetAside(file);
 }
 
 bool IsRegularOrAbsent(const fs::path& file) {
