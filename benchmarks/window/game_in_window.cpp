@@ -216,6 +216,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto data = std::filesystem::temp_directory_path() / ("solitaire-window-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directory(data);
     bool measured = false;
     const auto failure = App::PlayInWindow({*config, data, /*seed=*/1}, [&](App::WindowedGame& game) {
         measured = holdDrag ? OfferCard(game, argv[2]) : Measure(game, trips);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -39,24 +40,30 @@ public:
             return Fail(error.what(), kBadUsage);
         }
         auto config = LoadConfig(_configFile);
-        if (!config) return Fail(config.Error(), kBadUsage);
+        if (!config) return Fail(config.Error(), kBadUsage, /*playerCanAct=*/true);
         setup.config = std::move(*config);
         const bool named = !_dataFolder.empty();
-        setup.dataFolder = named ? std::filesystem::path(_dataFolder) : Platform::DefaultDataFolder();
-        if (const auto fault = CheckDataFolder(setup.dataFolder)) {
-            const std::string folder = setup.dataFolder.string();
+        const std::filesystem::path folder = named ? std::filesystem::path(_dataFolder) : Platform::DefaultDataFolder();
+        auto checked = CheckDataFolder(folder);
+        if (!checked) {
             std::string name = named ? "--data-dir" : "the data folder";
-            if (!Platform::HasControlCharacters(folder)) name += " " + folder;
-            return Fail(name + " " + fault->message, kBadUsage);
+            if (!Platform::HasControlCharacters(folder.string())) name += " " + folder.string();
+            return Fail(name + " " + checked.Error(), kBadUsage, /*playerCanAct=*/true);
         }
+        setup.dataFolder = std::move(*checked);
         return std::nullopt;
     }
 
-    /// Says in one line why the program ends, and returns `exitCode`.
-    int Fail(const std::string& reason, int exitCode = kCannotRun) const {
+    /// Says in one line why the program ends, and returns `exitCode`. A reason that the player can act on is also
+    /// handed to `showRefusal`, since a game started from the desktop has no terminal to say it in.
+    int Fail(const std::string& reason, int exitCode = kCannotRun, bool playerCanAct = false) const {
         std::fprintf(stderr, "%s: %s\n", get_name().c_str(), reason.c_str());
+        if (playerCanAct && showRefusal) showRefusal(reason);
         return exitCode;
     }
+
+    /// Empty for a program that is only started from a terminal.
+    std::function<void(const std::string&)> showRefusal;
 
 private:
     std::string _configFile, _dataFolder;

@@ -107,7 +107,9 @@ Fault CheckPaths(const GameConfig::Paths& paths) {
     const auto document = JsonDocument::Parse(WriteJson(paths));
     for (const std::string& name : document->Root().Keys()) {
         if (!IsPlainPath(document->Root()[name].AsString().value_or(""))) {
-            return At("paths." + name, "must be a relative path of letters, digits, - _ . and /, such as game/tasks");
+            return At(
+                "paths." + name,
+                "must be names of letters, digits, - _ and . joined by /, none of them . or .., such as game/tasks");
         }
     }
     return std::nullopt;
@@ -180,6 +182,8 @@ Result<GameConfig> Override(GameConfig config, std::string_view json) {
     if (!document) return Failure{document.Error()};
     const JsonView root = document->Root();
     if (!root.IsObject()) return Failure{"the configuration must be a JSON object"};
+    // The parser would keep the last silently, whatever was meant.
+    if (const auto repeated = RepeatedKey(json)) return At(*repeated, "is given twice");
     static const JsonDocument model = Model();
     if (auto fault = CheckShape(root, model.Root(), "")) return *fault;
 

@@ -4,15 +4,15 @@
 
 namespace Solitaire::App {
 
-std::optional<Failure> PlayInWindow(const GameSetup& setup, const WindowPlay& play) {
+std::optional<StartFailure> PlayInWindow(const GameSetup& setup, const WindowPlay& play) {
     using namespace Platform;
 
     auto assets = FileAssets::OfThisProgram();
-    if (!assets) return Failure{assets.Error()};
+    if (!assets) return StartFailure{assets.Error()};
     auto data = DataFolder::Open(setup.dataFolder);
-    if (!data) return Failure{data.Error()};
+    if (!data) return StartFailure{data.Error(), /*playerCanAct=*/true};
     const auto opened = Window::Open();
-    if (!opened) return Failure{opened.Error()};
+    if (!opened) return StartFailure{opened.Error()};
     Window& window = **opened;
 
     CanvasRenderer renderer(window, *assets);

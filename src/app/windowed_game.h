@@ -19,7 +19,13 @@ struct WindowedGame {
 /// Plays the game in its window, from its first frame on; by default until the player leaves.
 using WindowPlay = std::function<void(WindowedGame&)>;
 
+/// Why the game cannot start, and whether the player can set that right, as by ending the game that holds the folder.
+struct StartFailure {
+    std::string message;
+    bool playerCanAct = false;
+};
+
 /// Returns why the game cannot start, if it cannot.
-std::optional<Failure> PlayInWindow(const GameSetup& setup, const WindowPlay& play = {});
+std::optional<StartFailure> PlayInWindow(const GameSetup& setup, const WindowPlay& play = {});
 
 }  // namespace Solitaire::App

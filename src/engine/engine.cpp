@@ -11,6 +11,7 @@
 #include <cxxabi.h>
 
 #include "engine/game_time.h"
+#include "engine/host/device.h"
 #include "engine/host/http_client.h"
 #include "engine/host/renderer.h"
 #include "engine/painter.h"
@@ -97,6 +98,7 @@ void Engine::Step(float seconds) {
     _scenes.RunPendingLoads();
     _input.Dispatch();
     _host.http.Poll();
+    _host.device.Poll();
     _lifecycle.RunFirstFrames();
     for (_unsteppedTime += seconds; _unsteppedTime >= kFixedStep; _unsteppedTime -= kFixedStep) {
         _lifecycle.Tick(&Component::OnFixedStep);

@@ -1,6 +1,7 @@
 #include "engine/json_document.h"
 
 #include <limits>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -29,6 +30,76 @@ bool IsNestedTooDeep(std::string_view text) {
     }
     return false;
 }
+
+/// Follows the parser through the text, and stops at the first key that its object already has.
+class RepeatedKeyFinder {
+public:
+    bool null() { return Value(); }
+    bool boolean(bool /*value*/) { return Value(); }
+    bool number_integer(nlohmann::json::number_integer_t /*value*/) { return Value(); }
+    bool number_unsigned(nlohmann::json::number_unsigned_t /*value*/) { return Value(); }
+    bool number_float(nlohmann::json::number_float_t /*value*/, const std::string& /*text*/) { return Value(); }
+    bool string(std::string& /*value*/) { return Value(); }
+    bool binary(nlohmann::json::binary_t& /*value*/) { return Value(); }
+    bool start_object(std::size_t /*size*/) {
+        Value();
+        _levels.push_back({.object = true});
+        return true;
+    }
+    bool key(std::string& name) {
+        Level& level = _levels.back();
+        level.key = name;
+        if (level.keys.insert(name).second) return true;
+        repeated = Place();
+        return false;
+    }
+    bool end_object() {
+        _levels.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t /*size*/) {
+        Value();
+        _levels.push_back({.object = false});
+        return true;
+    }
+    bool end_array() {
+        _levels.pop_back();
+        return true;
+    }
+    bool parse_error(std::size_t /*at*/, const std::string& /*token*/, const nlohmann::json::exception& /*error*/) {
+        return false;
+    }
+
+    std::optional<std::string> repeated;
+
+private:
+    struct Level {
+        bool object;
+        std::set<std::string> keys;
+        std::string key;
+        /// In an array, the element being read, and how many have begun.
+        std::size_t index = 0, begun = 0;
+    };
+
+    bool Value() {
+        if (!_levels.empty() && !_levels.back().object) _levels.back().index = _levels.back().begun++;
+        return true;
+    }
+
+    std::string Place() const {
+        std::string place;
+        for (const Level& level : _levels) {
+            if (!level.object) {
+                place += "[" + std::to_string(level.index) + "]";
+            } else {
+                place += (place.empty() ? "" : ".") + level.key;
+            }
+        }
+        return place;
+    }
+
+    std::vector<Level> _levels;
+};
 
 }  // namespace
 
@@ -99,6 +170,12 @@ Result<JsonDocument> JsonDocument::Parse(std::string_view text) {
     document._root = std::make_shared<nlohmann::json>(nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false));
     if (document._root->is_discarded()) return Failure{"Malformed JSON"};
     return document;
+}
+
+std::optional<std::string> RepeatedKey(std::string_view text) {
+    RepeatedKeyFinder finder;
+    nlohmann::json::sax_parse(text.begin(), text.end(), &finder, nlohmann::json::input_format_t::json, false);
+    return finder.repeated;
 }
 
 void JsonSlot::Set(bool value) {

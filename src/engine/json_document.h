@@ -51,6 +51,10 @@ private:
     std::shared_ptr<const nlohmann::json> _root;
 };
 
+/// Where an object of the text gives a key a second time, as `paths.shop` or `tiers[1].type`; nothing where none does.
+/// The text must be one that `JsonDocument::Parse` takes.
+std::optional<std::string> RepeatedKey(std::string_view text);
+
 /// A place in a JSON text being built. It is valid until its container gains another value.
 class JsonSlot {
 public:

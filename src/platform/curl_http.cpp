@@ -2,19 +2,43 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
+
+#include <fcntl.h>
 
 #include "platform/http_call.h"
 
 namespace Solitaire::Platform {
 
 using Time = std::chrono::steady_clock;
+namespace {
+
+std::vector<int> OpenDescriptors() {
+    std::vector<int> listed;
+    std::error_code unlisted;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", unlisted)) {
+        listed.push_back(std::atoi(entry.path().filename().c_str()));
+    }
+    // The listing's own descriptor is closed by now.
+    std::erase_if(listed, [](int descriptor) { return fcntl(descriptor, F_GETFD) < 0; });
+    return listed;
+}
+
+}  // namespace
 
 struct CurlHttp::Session {
     Session() {
         // Writing TLS to a peer that has hung up would otherwise end the process.
         std::signal(SIGPIPE, SIG_IGN);
         [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+        // The multi handle makes a pair of sockets to be woken through, with no option to close them on exec, and
+        // applications that the game starts, such as the browser, are not to hold them.
+        const std::vector<int> before = OpenDescriptors();
         multi.reset(curl_multi_init());
+        for (const int made : OpenDescriptors()) {
+            if (std::ranges::find(before, made) == before.end()) fcntl(made, F_SETFD, FD_CLOEXEC);
+        }
     }
 
     Owned<CURLM, curl_multi_cleanup> multi;

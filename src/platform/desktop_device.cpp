@@ -1,8 +1,6 @@
 #include "platform/desktop_device.h"
 
 #include <array>
-#include <chrono>
-#include <thread>
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -25,15 +23,7 @@ bool LeadsOutside(const ifaddrs& link) {
 }
 
 /// The desktop's opener hands the address to a browser and ends; one still running after this has found one.
-constexpr std::chrono::milliseconds kOpenerPatience(1000), kOpenerPoll(10);
-
-/// Whether `child` has ended, with a status of success in `succeeded`.
-bool HasEnded(pid_t child, bool& succeeded) {
-    int status = 0;
-    if (waitpid(child, &status, WNOHANG) != child) return false;
-    succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return true;
-}
+constexpr std::chrono::milliseconds kOpenerPatience(1000);
 
 }  // namespace
 
@@ -54,15 +44,35 @@ bool DesktopDevice::HasInternet() const {
     return false;
 }
 
-bool DesktopDevice::OpenUrl(std::string_view url) {
+bool DesktopDevice::OpenUrl(std::string_view url, Action failed) {
     const auto openable = OpenableUrl(url);
     if (!openable) {
         Log::Warning("Refused to open an address that is not http, https or mailto");
         return false;
     }
-    const bool opened = Launch(*openable);
+    const bool opened = Launch(*openable, std::move(failed));
     if (!opened) Log::Warning("No application could be started to open an address");
     return opened;
+}
+
+void DesktopDevice::Poll() {
+    const auto now = std::chrono::steady_clock::now();
+    std::vector<Action> failures;
+    std::erase_if(_openers, [&](Opener& opener) {
+        int status = 0;
+        if (waitpid(opener.process, &status, WNOHANG) == 0) {
+            // Seen running past its patience: it has found a browser, whatever it says at its end.
+            if (now - opener.started >= kOpenerPatience) opener.failed = {};
+            return false;
+        }
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            Log::Warning("The application that was to open an address failed");
+            failures.push_back(std::move(opener.failed));
+        }
+        return true;
+    });
+    // A report may open another address.
+    for (const Action& failed : failures) failed();
 }
 
 ShareOutcome DesktopDevice::Share(std::string_view link) {
@@ -74,32 +84,23 @@ std::string DesktopDevice::ClipboardText() const {
     return text ? text.get() : "";
 }
 
-bool DesktopDevice::Launch(const std::string& url) {
-    std::erase_if(_openers, [](pid_t opener) {
-        bool ignored = false;
-        return HasEnded(opener, ignored);
-    });
-
-    // What the opener prints repeats the address, which may carry a token, so none of it reaches the terminal.
+bool DesktopDevice::Launch(const std::string& url, Action failed) {
+    // What the opener prints repeats the address, which may carry a token, so none of it reaches the terminal. It,
+    // and the browser that it may become, get nothing else of the game's: no file, no connection.
     posix_spawn_file_actions_t streams{};
     posix_spawn_file_actions_init(&streams);
     for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
         posix_spawn_file_actions_addopen(&streams, stream, "/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY,
                                          0);
     }
+    posix_spawn_file_actions_addclosefrom_np(&streams, STDERR_FILENO + 1);
     std::string program = "xdg-open", address = url;
     std::array<char*, 3> arguments{program.data(), address.data(), nullptr};
     pid_t opener = 0;
     const int failure = posix_spawnp(&opener, program.c_str(), &streams, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&streams);
     if (failure != 0) return false;
-
-    bool succeeded = false;
-    for (auto waited = std::chrono::milliseconds(0); waited < kOpenerPatience; waited += kOpenerPoll) {
-        if (HasEnded(opener, succeeded)) return succeeded;
-        std::this_thread::sleep_for(kOpenerPoll);
-    }
-    _openers.push_back(opener);
+    _openers.push_back({opener, std::chrono::steady_clock::now(), std::move(failed)});
     return true;
 }
 

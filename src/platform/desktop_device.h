@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,9 @@ public:
     std::string ApplicationVersion() const override;
     bool HasInternet() const override;
 
-    bool OpenUrl(std::string_view url) final;
+    bool OpenUrl(std::string_view url, Action failed = {}) final;
+    /// Reaps the openers that have ended, and reports those that failed.
+    void Poll() override;
     bool OpenApplicationSettings() override { return false; }
     ShareOutcome Share(std::string_view link) final;
     std::string ClipboardText() const override;
@@ -29,15 +32,22 @@ public:
     bool BackKeyLeavesApplication() const { return _backKeyLeaves; }
 
 private:
-    /// Whether the opener took the address. It is given a moment to fail, and one still running then is waited for at
-    /// a later launch.
-    virtual bool Launch(const std::string& url);
+    /// An opener that was started and has not been reaped yet.
+    struct Opener {
+        pid_t process;
+        std::chrono::steady_clock::time_point started;
+        /// Empty once it has run long enough to have found a browser.
+        Action failed;
+    };
+
+    /// Starts the opener, which is waited for by `Poll`; false where it cannot be started at all.
+    virtual bool Launch(const std::string& url, Action failed);
     virtual bool Copy(const std::string& text);
 
     std::string _identifier;
     bool _serviceIsLocal;
     bool _backKeyLeaves = false;
-    std::vector<pid_t> _openers;
+    std::vector<Opener> _openers;
 };
 
 }  // namespace Solitaire::Platform

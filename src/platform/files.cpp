@@ -19,12 +19,21 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr mode_t kPrivateFile = S_IRUSR | S_IWUSR;
-constexpr mode_t kPrivateFolder = S_IRWXU;
 constexpr mode_t kOthersRights = S_IRWXG | S_IRWXO;
+
+/// Held locked by the game that uses the folder. It is never removed, or a game that had just opened it would lock
+/// a file that the next one does not see.
+constexpr char kLockFile[] = "lock";
 
 bool IsLink(const fs::path& path) {
     struct stat found {};
     return lstat(path.c_str(), &found) == 0 && S_ISLNK(found.st_mode);
+}
+
+/// Only the owner can change a folder's mode, and then through a descriptor that may have been opened without the
+/// right to read it; the descriptor's entry in /proc leads to the folder itself, never through a link.
+void ChangeMode(int folder, mode_t mode) {
+    chmod(("/proc/self/fd/" + std::to_string(folder)).c_str(), mode);
 }
 
 }  // namespace
@@ -38,23 +47,29 @@ fs::path DefaultDataFolder() {
 }
 
 Result<PrivateFolder> PrivateFolder::Hold(const fs::path& folder) {
-    std::error_code ignored;
-    fs::create_directories(folder.parent_path(), ignored);
-    const bool made = mkdir(folder.c_str(), kPrivateFolder) == 0;
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    // Neither reading the folder nor writing it is asked for, so that this opens every folder that can be entered.
+    const int descriptor = open(folder.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (descriptor < 0) {
         if (IsLink(folder)) {
             return Failure{"the data folder " + folder.string() + " is a symbolic link; name the folder it leads to"};
         }
         return PrivateFolder(-1);
     }
-    PrivateFolder held(descriptor);
     struct stat found {};
     // A sticky folder, such as /tmp, is meant for everybody.
-    if (fstat(descriptor, &found) == 0 && (made || (found.st_mode & S_ISVTX) == 0)) {
-        fchmod(descriptor, made ? kPrivateFolder : found.st_mode & ~kOthersRights & 07777);
+    if (fstat(descriptor, &found) == 0 && (found.st_mode & S_ISVTX) == 0 && (found.st_mode & kOthersRights) != 0) {
+        ChangeMode(descriptor, found.st_mode & ~kOthersRights & 07777);
     }
-    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+
+    if (const auto aside = SetAsideUnlessRegular(folder / kLockFile)) ReportSetAside(folder / kLockFile, *aside);
+    const int lock =
+        openat(descriptor, kLockFile, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kPrivateFile);
+    close(descriptor);
+    // Where none can be made, nothing can be written, and so nothing shared.
+    if (lock < 0) return PrivateFolder(-1);
+    PrivateFolder held(lock);
+    if (fstat(lock, &found) == 0 && S_ISREG(found.st_mode)) fchmod(lock, kPrivateFile);
+    if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         return Failure{"another game is using the data folder " + folder.string()};
     }
     return held;
@@ -74,7 +89,7 @@ void CloseToOthers(const fs::path& file) {
 }
 
 std::optional<fs::path> MakePrivateFile(const fs::path& file) {
-    auto aside = SetAsideLink(file);
+    auto aside = SetAsideUnlessRegular(file);
     // Opening and closing an existing database would drop this process's locks on it; mknod opens nothing.
     if (mknod(file.c_str(), S_IFREG | kPrivateFile, 0) == 0) {
         fchmodat(AT_FDCWD, file.c_str(), kPrivateFile, 0);
@@ -117,7 +132,8 @@ std::optional<std::string> ReadFile(const fs::path& file) {
 }
 
 std::optional<std::string> ReadPrivateFile(const fs::path& file) {
-    const int descriptor = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // Nothing that is not a regular file is read, and a named pipe is not waited on to be opened.
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) return std::nullopt;
     const Owned<std::FILE, std::fclose> stream(fdopen(descriptor, "rb"));
     if (!stream) {
@@ -141,13 +157,23 @@ std::optional<fs::path> SetAside(const fs::path& file) {
     return error ? std::nullopt : std::optional(aside);
 }
 
-std::optional<fs::path> SetAsideLink(const fs::path& file) {
-    return IsLink(file) ? SetAside(file) : std::nullopt;
+std::optional<fs::path> SetAsideUnlessRegular(const fs::path& file) {
+    return IsRegularOrAbsent(file) ? std::nullopt : SetAside(file);
 }
 
-void ReportLinkSetAside(const fs::path& file, const fs::path& aside) {
-    Log::Error("{} was a symbolic link, which the game does not follow; it is kept as {} and a new file begun",
-               file.string(), aside.string());
+bool IsRegularOrAbsent(const fs::path& file) {
+    struct stat found {};
+    return lstat(file.c_str(), &found) != 0 ? errno == ENOENT : S_ISREG(found.st_mode);
+}
+
+void ReportSetAside(const fs::path& file, const fs::path& aside) {
+    struct stat found {};
+    lstat(aside.c_str(), &found);
+    const char* what = "no regular file";
+    if (S_ISLNK(found.st_mode)) what = "a symbolic link, which the game does not follow";
+    if (S_ISFIFO(found.st_mode)) what = "a named pipe, which the game does not wait on";
+    if (S_ISDIR(found.st_mode)) what = "a folder";
+    Log::Error("{} was {}; it is kept as {} and a new file begun", file.string(), what, aside.string());
 }
 
 }  // namespace Solitaire::Platform

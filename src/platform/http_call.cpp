@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <fcntl.h>
+
 #include "platform/url.h"
 
 namespace Solitaire::Platform {
@@ -20,6 +22,12 @@ std::optional<std::string> ReasonToRefuse(const HttpRequest& request) {
     });
     if (unsafe) return "A header holds a control character";
     return std::nullopt;
+}
+
+/// Applications that the game starts, such as the browser, are not to hold its connections.
+int CloseOnExec(void* /*unused*/, curl_socket_t socket, curlsocktype /*purpose*/) {
+    fcntl(socket, F_SETFD, FD_CLOEXEC);
+    return CURL_SOCKOPT_OK;
 }
 
 /// The "Not Found" of "HTTP/1.1 404 Not Found\r\n".
@@ -59,6 +67,7 @@ void HttpCall::Start(CURLM* multi, const HttpOptions& options) {
     Set(CURLOPT_WRITEDATA, this);
     Set(CURLOPT_PREREQFUNCTION, &OnAboutToSend);
     Set(CURLOPT_PREREQDATA, this);
+    Set(CURLOPT_SOCKOPTFUNCTION, &CloseOnExec);
     SetContent();
     SetTrust(options);
 

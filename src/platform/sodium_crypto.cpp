@@ -28,7 +28,7 @@ unsigned char* Room(std::string& text) {
 }
 
 std::string LoadOrMakeSecret(const std::filesystem::path& file) {
-    if (const auto aside = SetAsideLink(file)) ReportLinkSetAside(file, *aside);
+    if (const auto aside = SetAsideUnlessRegular(file)) ReportSetAside(file, *aside);
     if (const auto stored = ReadPrivateFile(file)) {
         if (stored->size() == crypto_kdf_KEYBYTES) return *stored;
         Log::Error("The device's key is damaged; setting it aside and making a new one");

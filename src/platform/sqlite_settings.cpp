@@ -53,7 +53,11 @@ std::optional<SettingsStore::Value> ValueOf(sqlite3_stmt* row) {
 class SqliteSettings::Database {
 public:
     explicit Database(const std::filesystem::path& file) {
-        MakeFilesPrivate(file);
+        // SQLite would wait on a named pipe, however it is opened.
+        if (!MakeFilesPrivate(file)) {
+            _status = SQLITE_CANTOPEN;
+            return;
+        }
         _status = Open(file.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         _writable = _status == SQLITE_OK;
         if (_status == SQLITE_OK || MeansDamage(_status)) return;
@@ -95,14 +99,18 @@ public:
 
 private:
     /// SQLite makes the files beside the database with the database's mode, and follows links to them: those that it
-    /// finds are closed to others, and links set aside, here.
-    static void MakeFilesPrivate(const std::filesystem::path& file) {
-        if (const auto aside = MakePrivateFile(file)) ReportLinkSetAside(file, *aside);
+    /// finds are closed to others, and whatever is no regular file set aside, here. False where something that is no
+    /// regular file stays.
+    static bool MakeFilesPrivate(const std::filesystem::path& file) {
+        if (const auto aside = MakePrivateFile(file)) ReportSetAside(file, *aside);
+        bool regular = IsRegularOrAbsent(file);
         for (const char* suffix : {"-wal", "-shm", "-journal"}) {
             const std::filesystem::path beside = file.string() + suffix;
-            if (const auto aside = SetAsideLink(beside)) ReportLinkSetAside(beside, *aside);
+            if (const auto aside = SetAsideUnlessRegular(beside)) ReportSetAside(beside, *aside);
             CloseToOthers(beside);
+            regular = regular && IsRegularOrAbsent(beside);
         }
+        return regular;
     }
 
     /// The file as SQLite reads one that nothing changes: without locks, and without its write-ahead log.

@@ -89,10 +89,11 @@ void VelquinConnect::ShowMainScreen() {
     routes.showHome();
 }
 
-bool VelquinConnect::DepositMoney() {
+bool VelquinConnect::DepositMoney(Action failed) {
     const std::string token = GETAuthToken();
     if (token.empty()) return true;
-    return Host().device.OpenUrl(_accountSite + "/deposit/" + Host().crypto.EncodeBase64(token) + "/solitaire");
+    return Host().device.OpenUrl(_accountSite + "/deposit/" + Host().crypto.EncodeBase64(token) + "/solitaire",
+                                 std::move(failed));
 }
 
 std::string VelquinConnect::InviteLinkFor(std::string_view userLink) const {

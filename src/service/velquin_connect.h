@@ -67,8 +67,9 @@ public:
     void SignedIn() { signedIn = true; }
     void SignedOut() { signedIn = false; }
 
-    /// Opens the account site's deposit page in the browser. False only when no browser could be opened for it.
-    bool DepositMoney();
+    /// Opens the account site's deposit page in the browser. False only when no browser could be opened for it;
+    /// `failed` is called later if the browser's opener gives up.
+    bool DepositMoney(Action failed = {});
     std::string InviteLinkFor(std::string_view userLink) const;
 
     /// The token of this run, else the stored one, else "".

@@ -66,6 +66,14 @@ TEST(Config, AFaultIsRefusedByTheNameOfItsKey) {
         {R"({"support_mail": "secret"})", "support_mail"},
         {R"({"tiers": [{"type": "1", "entry": "1.00", "prize": "2.00"}, {"type": "1", "entry": "5.00", "prize": "9.00"}]})",
          "tiers[1].type"},
+        {R"({"api_url": "https://one.example/v2/", "api_url": "https://secret.example/v2/"})",
+         "\"api_url\" is given twice"},
+        {R"({"paths": {"shop": "shop/items", "shop": "secret"}})", "\"paths.shop\" is given twice"},
+        {R"({"tiers": [{"type": "1", "entry": "1.00", "prize": "2.00"}, {"type": "2", "entry": "1.00", "entry": "2.00"}]})",
+         "\"tiers[1].entry\" is given twice"},
+        {R"({"paths": {"shop": "shop/../secret"}})",
+         "\"paths.shop\" must be names of letters, digits, - _ and . joined by /, none of them . or .., such as "
+         "game/tasks"},
         {R"({"client_credential": "secret)", "JSON"},
         {"[]", "JSON object"},
     };

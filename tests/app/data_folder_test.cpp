@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -7,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/data_folder_check.h"
 #include "app/game.h"
 #include "support/service/test_service.h"
 
@@ -17,6 +19,8 @@ namespace fs = std::filesystem;
 using App::DataFolder;
 using ::testing::HasSubstr;
 
+/// Longer than opening a data folder takes, however busy the machine.
+constexpr unsigned kAmpleSeconds = 20;
 constexpr auto kPrivate = fs::perms::owner_read | fs::perms::owner_write;
 constexpr auto kOpenToAll =
     kPrivate | fs::perms::group_read | fs::perms::group_write | fs::perms::others_read | fs::perms::others_write;
@@ -99,17 +103,19 @@ TEST_F(DataFolders, EveryFileIsTheOwnersAloneWhateverTheUmaskAndHoweverItWasFoun
             fs::permissions(data, fs::perms::all);
             for (const auto& entry : fs::directory_iterator(data)) fs::permissions(entry, kOpenToAll);
         }
+        ASSERT_TRUE(App::CheckDataFolder(data));
         auto opened = DataFolder::Open(data);
         ASSERT_TRUE(opened) << opened.Error();
         EXPECT_EQ((*opened)->settings.GetInt("score"), foundOpen ? 2 : 0);
         (*opened)->settings.SetInt("score", 1);
         EXPECT_EQ(Modes(data),
-                  "600 device.key\n600 settings.db\n600 settings.db-shm\n600 settings.db-wal\n600 solitaire.log\n"
-                  "700 .\n");
+                  "600 device.key\n600 lock\n600 settings.db\n600 settings.db-shm\n600 settings.db-wal\n"
+                  "600 solitaire.log\n700 .\n");
     }
 }
 
 TEST_F(DataFolders, OneGameAtATimeAndNeverThroughALinkedFolder) {
+    fs::create_directory(data);
     {
         const auto first = DataFolder::Open(data);
         ASSERT_TRUE(first) << first.Error();
@@ -127,6 +133,103 @@ TEST_F(DataFolders, OneGameAtATimeAndNeverThroughALinkedFolder) {
     EXPECT_EQ(throughLink.Error(),
               "the data folder " + linked.string() + " is a symbolic link; name the folder it leads to");
     EXPECT_TRUE(fs::is_empty(elsewhere));
+}
+
+TEST_F(DataFolders, AFolderThatCanBeWrittenButNotReadIsHeldByOneGameAtATime) {
+    // Root reads every folder, so where the tests run as root the games are played by another user.
+    constexpr uid_t kAnother = 65534;
+    const bool root = geteuid() == 0;
+    fs::create_directory(data);
+    if (root) {
+        ASSERT_EQ(chown(data.c_str(), kAnother, kAnother), 0);
+        fs::permissions(Folder(), fs::perms::others_exec, fs::perm_options::add);
+    }
+    fs::permissions(data,
+                    fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
+    const pid_t games = fork();
+    if (games == 0) {
+        if (root && (setgid(kAnother) != 0 || setuid(kAnother) != 0)) _exit(3);
+        const auto first = DataFolder::Open(data);
+        const auto second = DataFolder::Open(data);
+        if (!first) _exit(4);
+        if (second) _exit(5);
+        _exit(second.Error() == "another game is using the data folder " + data.string() ? 0 : 6);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(games, &status, 0), games);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "3: no other user; 4: the first refused; 5: both played; 6: another reason";
+}
+
+TEST_F(DataFolders, ANamedPipeInAFilesPlaceIsSetAsideAndNeverWaitedOn) {
+    const std::string names[] = {DataFolder::kSettings, std::string(DataFolder::kSettings) + "-wal", DataFolder::kLog,
+                                 DataFolder::kKey};
+    fs::create_directory(data);
+    for (const std::string& name : names) ASSERT_EQ(mkfifo((data / name).c_str(), 0600), 0);
+    const pid_t game = fork();
+    if (game == 0) {
+        // Ends a game that waits on a pipe, which would otherwise wait for good.
+        alarm(kAmpleSeconds);
+        const auto opened = DataFolder::Open(data);
+        if (!opened) _exit(1);
+        (*opened)->settings.SetInt("score", 1);
+        _exit((*opened)->settings.KeepsChanges() ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(game, &status, 0), game);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    for (const std::string& name : names) {
+        ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(data / name))) << name;
+        EXPECT_TRUE(fs::is_fifo(fs::symlink_status(data / (name + ".damaged-1")))) << name;
+    }
+    const std::string log = Platform::ReadFile(data / DataFolder::kLog).value_or("");
+    EXPECT_EQ(std::ranges::count(log, '\n'), std::ssize(names)) << log;
+    for (const std::string& name : names) EXPECT_THAT(log, HasSubstr(name + " was a named pipe"));
+}
+
+TEST_F(DataFolders, ALinkInTheFoldersPlaceIsFollowedOnlyToAFolderOfTheUsersAlone) {
+    const fs::path linked = Folder() / "linked";
+    fs::create_directory(elsewhere);
+    fs::permissions(elsewhere, fs::perms::owner_all);
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"the user's own", [] {}, nullptr},
+        {"open to others' writes", [&] { fs::permissions(elsewhere, fs::perms::all); },
+         "is a symbolic link to a folder that is not yours alone; name a folder of your own"},
+        {"leading nowhere", [&] { fs::remove_all(elsewhere); }, "is a symbolic link that leads to no folder"},
+    };
+    for (const auto& [name, make, refusal] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove(linked);
+        fs::create_directory_symlink(elsewhere, linked);
+        make();
+        const auto checked = App::CheckDataFolder(linked);
+        if (refusal) {
+            ASSERT_FALSE(checked);
+            EXPECT_EQ(checked.Error(), refusal);
+            continue;
+        }
+        ASSERT_TRUE(checked) << checked.Error();
+        EXPECT_EQ(*checked, fs::canonical(elsewhere));
+        EXPECT_TRUE(DataFolder::Open(*checked));
+    }
+    // Made by another user, whom only root can stand in for.
+    if (geteuid() != 0) return;
+    fs::create_directory(elsewhere);
+    for (const bool linkOfAnother : {false, true}) {
+        fs::permissions(elsewhere, fs::perms::owner_all);
+        fs::remove(linked);
+        fs::create_directory_symlink(elsewhere, linked);
+        ASSERT_EQ(lchown((linkOfAnother ? linked : elsewhere).c_str(), 65534, 65534), 0);
+        EXPECT_FALSE(App::CheckDataFolder(linked)) << (linkOfAnother ? "the link" : "the folder");
+        ASSERT_EQ(lchown((linkOfAnother ? linked : elsewhere).c_str(), 0, 0), 0);
+    }
 }
 
 }  // namespace

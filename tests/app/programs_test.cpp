@@ -75,6 +75,7 @@ TEST_F(Programs, WhatKeepsThemFromStartingIsSaidInOneLine) {
 }
 
 TEST_F(Programs, ASecondGameOnAFolderInUseSaysSoAndStops) {
+    fs::create_directory(Folder() / "solitaire");
     const auto inUse = App::DataFolder::Open(Folder() / "solitaire");
     ASSERT_TRUE(inUse) << inUse.Error();
     for (const char* program : {"solitaire", "solitaire-drive"}) {
@@ -85,6 +86,13 @@ TEST_F(Programs, ASecondGameOnAFolderInUseSaysSoAndStops) {
     }
 }
 
+TEST_F(Programs, ADataFolderMovedAndLinkedToByItsOwnerIsFollowed) {
+    const Ending ending = Run("mkdir -m 700 moved && ln -s moved solitaire && echo 'wait 0.1' | solitaire-drive");
+    EXPECT_EQ(ending.exitCode, 0) << ending.errors;
+    EXPECT_TRUE(fs::is_regular_file(Folder() / "moved" / "settings.db"));
+    EXPECT_TRUE(fs::is_symlink(Folder() / "solitaire"));
+}
+
 TEST_F(Programs, TheDriverAnswersEveryLineAndKeepsItsDataPrivate) {
     const Ending ending = Run(R"(umask 0 && printf 'wait 0.1\n\nshot a b.png' | solitaire-drive --size 90x160)");
     EXPECT_EQ(ending.exitCode, 0) << ending.errors;
@@ -93,7 +101,7 @@ TEST_F(Programs, TheDriverAnswersEveryLineAndKeepsItsDataPrivate) {
 {"ok":true}
 )");
     EXPECT_TRUE(fs::exists(Folder() / "a b.png"));
-    const std::string privateModes = "700 .\n600 device.key\n600 settings.db\n600 solitaire.log\n";
+    const std::string privateModes = "700 .\n600 device.key\n600 lock\n600 settings.db\n600 solitaire.log\n";
     EXPECT_EQ(Run("cd solitaire && stat -c '%a %n' . *").output, privateModes);
 
     // Files found open to others, as a copy or an unpacked backup may leave them, are closed again.

@@ -1,15 +1,25 @@
 #include <fstream>
 #include <set>
+#include <sstream>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/log.h"
+#include "fetch.h"
 #include "platform/desktop_device.h"
 #include "platform/file_assets.h"
 #include "platform/files.h"
+#include "platform/log_file.h"
 #include "platform/sodium_crypto.h"
+#include "platform/sqlite_settings.h"
 #include "platform/url.h"
+#include "scripted_peer.h"
 #include "support/engine/log_capture.h"
 #include "support/service/test_service.h"
 
@@ -85,7 +95,7 @@ TEST(SodiumCrypto, GamesStartedTogetherOnAnEmptyFolderAreOneDevice) {
 TEST(DesktopDevice, OpensOnlyWebAndMailAddressesAndLogsNone) {
     struct Browserless : DesktopDevice {
         using DesktopDevice::DesktopDevice;
-        bool Launch(const std::string& url) override {
+        bool Launch(const std::string& url, Action /*failed*/) override {
             launched = url;
             return true;
         }
@@ -112,31 +122,120 @@ TEST(DesktopDevice, OpensOnlyWebAndMailAddressesAndLogsNone) {
     EXPECT_FALSE(log.Contains("secret"));
 }
 
-TEST(DesktopDevice, TheOpenerPrintsNothingAndItsFailureIsReported) {
+/// Waits for a process that is not this one's child to end.
+void AwaitEnd(pid_t process) {
+    const int handle = static_cast<int>(syscall(SYS_pidfd_open, process, 0));
+    if (handle < 0) return;
+    pollfd ended{.fd = handle, .events = POLLIN};
+    while (poll(&ended, 1, -1) < 0 && errno == EINTR) {
+    }
+    close(handle);
+}
+
+/// The descriptors in a listing of /proc/self/fd, as "number target", but for the one that read the listing.
+std::set<std::string> DescriptorsIn(const std::string& listing) {
+    std::set<std::string> descriptors;
+    std::istringstream lines(listing);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t arrow = line.find(" -> ");
+        if (arrow == std::string::npos || line.substr(arrow + 4).starts_with("/proc/")) continue;
+        const std::size_t number = line.rfind(' ', arrow - 1) + 1;
+        descriptors.insert(line.substr(number, arrow - number) + " " + line.substr(arrow + 4));
+    }
+    return descriptors;
+}
+
+TEST(DesktopDevice, TheOpenerGetsNothingOfTheGamesPrintsNothingAndItsFailureIsReportedLater) {
     const ScratchFolder scratch;
+    const fs::path opener = scratch.Folder() / "xdg-open", release = scratch.Folder() / "release",
+                   library = scratch.Folder() / "library";
     const std::string path = std::getenv("PATH");
     setenv("PATH", scratch.Folder().c_str(), 1);
+    // As a file of a library's that was opened without closing it on exec.
+    const int open = ::open(library.c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(open, 0);
+    ASSERT_EQ(mkfifo(release.c_str(), 0600), 0);
     const std::string url = "https://example.com/deposit/secret";
-    const std::pair<const char*, bool> openers[] = {
-        {"echo \"$1\" >\"${0%/*}/taken\"; echo \"$1\"; echo \"$1\" >&2", true},
-        {"echo \"opening $1 failed\" >&2; exit 3", false},
-        {nullptr, false},
+    struct Case {
+        const char* script;
+        bool starts, fails;
     };
-    for (const auto& [script, opens] : openers) {
-        const auto opener = scratch.Folder() / "xdg-open";
-        std::filesystem::remove(opener);
+    // Each waits until it is released, as one that has become the browser would run on.
+    const Case openers[] = {
+        {"echo \"$1\" >\"${0%/*}/taken\"; echo \"$1\"; echo \"$1\" >&2", true, false},
+        {"echo \"opening $1 failed\" >&2; exit 3", true, true},
+        {nullptr, false, false},
+    };
+    for (const auto& [script, starts, fails] : openers) {
+        SCOPED_TRACE(script ? script : "no opener");
+        fs::remove(opener);
         if (script) {
-            std::ofstream(opener) << "#!/bin/sh\n" << script << "\n";
-            std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+            std::ofstream(opener) << "#!/bin/sh\n"
+                                  << "PATH=/usr/bin:/bin\n"
+                                  << "(exec ls -l /proc/self/fd >\"${0%/*}/descriptors\")\n"
+                                  << "echo $$ >\"${0%/*}/pid\"; read go <\"${0%/*}/release\"\n"
+                                  << script << "\n";
+            fs::permissions(opener, fs::perms::owner_all);
         }
+        int failures = 0;
+        Referable asker;
+        DesktopDevice device("id", "");
         ::testing::internal::CaptureStdout();
         ::testing::internal::CaptureStderr();
-        EXPECT_EQ(DesktopDevice("id", "").OpenUrl(url), opens) << (script ? script : "no opener");
+        int early = 0;
+        bool reaped = false;
+        const bool started = device.OpenUrl(url, Bind(asker, [&] { ++failures; }));
+        if (started) {
+            device.Poll();
+            early = failures;
+            std::ofstream(release) << "go\n";
+            const pid_t process = std::stoi(ReadFile(scratch.Folder() / "pid").value_or("0"));
+            AwaitEnd(process);
+            device.Poll();
+            reaped = kill(process, 0) == -1;
+        }
+        // Printed by the test itself only after the capture.
         const std::string printed = ::testing::internal::GetCapturedStdout() + ::testing::internal::GetCapturedStderr();
         EXPECT_THAT(printed, ::testing::Not(::testing::HasSubstr("secret")));
+        ASSERT_EQ(started, starts);
+        EXPECT_EQ(failures, fails ? 1 : 0);
+        if (!starts) continue;
+        EXPECT_EQ(early, 0) << "reported before it ended";
+        EXPECT_TRUE(reaped);
+        const fs::path listing = scratch.Folder() / "descriptors";
+        EXPECT_EQ(DescriptorsIn(*ReadFile(listing)),
+                  (std::set<std::string>{"0 /dev/null", "1 " + listing.string(), "2 /dev/null"}));
     }
     EXPECT_EQ(ReadFile(scratch.Folder() / "taken"), url + "\n");
+    close(open);
     setenv("PATH", path.c_str(), 1);
+}
+
+std::set<int> OpenDescriptors() {
+    std::set<int> open;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) open.insert(std::stoi(entry.path().filename()));
+    std::erase_if(open, [](int descriptor) { return fcntl(descriptor, F_GETFD) < 0; });
+    return open;
+}
+
+TEST(DesktopDevice, NothingThatTheGameOpensIsLeftToWhatItStarts) {
+    const ScratchFolder data;
+    const std::set<int> before = OpenDescriptors();
+    const LogFile log(data.Folder() / "solitaire.log");
+    Log::Info("kept");
+    SqliteSettings settings(data.Folder() / "settings.db");
+    settings.SetInt("score", 1);
+    const SodiumCrypto crypto(data.Folder() / "device.key");
+    const ScriptedPeer peer({ScriptedPeer::Answer("200 OK", "fine")});
+    CurlHttp http;
+    EXPECT_EQ(Fetch(http, {.url = peer.Url()}).state, RequestState::Finished);
+
+    for (const int open : OpenDescriptors()) {
+        if (before.contains(open)) continue;
+        std::error_code gone;
+        const auto target = fs::read_symlink("/proc/self/fd/" + std::to_string(open), gone);
+        EXPECT_NE(fcntl(open, F_GETFD) & FD_CLOEXEC, 0) << target;
+    }
 }
 
 TEST(FileAssets, FindsWhatIsShippedAndNothingOutsideIt) {

@@ -25,7 +25,7 @@ std::string ReadRequest(int connection) {
 }  // namespace
 
 ScriptedPeer::ScriptedPeer(std::vector<std::string> script)
-    : _script(std::move(script)), _listener(socket(AF_INET, SOCK_STREAM, 0)) {
+    : _script(std::move(script)), _listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
     auto* general = reinterpret_cast<sockaddr*>(&address);
@@ -64,7 +64,7 @@ int ScriptedPeer::Connections() const {
 
 void ScriptedPeer::Serve() {
     while (true) {
-        const int connection = accept(_listener, nullptr, nullptr);
+        const int connection = accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (connection < 0) return;
         {
             const std::lock_guard lock(_mutex);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/host/audio_device.h"
@@ -39,16 +40,25 @@ public:
     bool offline = false;
     /// As on a desktop with no browser: addresses are still noted.
     bool openerFails = false;
+    /// As with an opener that starts, and fails at the next frame.
+    bool openerFailsLater = false;
+
+    void Poll() override {
+        for (const Action& failed : std::exchange(_failing, {})) failed();
+    }
 
 private:
-    bool Launch(const std::string& url) override {
+    bool Launch(const std::string& url, Action failed) override {
         openedUrls.push_back(url);
+        if (openerFailsLater) _failing.push_back(std::move(failed));
         return !openerFails;
     }
     bool Copy(const std::string& text) override {
         clipboard = text;
         return true;
     }
+
+    std::vector<Action> _failing;
 };
 
 /// Makes no sound. Effects end at once, and loops last until they are stopped.

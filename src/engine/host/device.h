@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/callback.h"
 #include "engine/host/host.h"
 
 namespace Solitaire {
@@ -26,11 +27,15 @@ public:
     virtual bool HasInternet() const = 0;
 
     /// Opens an http, https or mailto address, and refuses any other. Addresses may carry tokens and are never logged.
-    virtual bool OpenUrl(std::string_view url) = 0;
+    /// False where nothing could take the address; `failed` is called from a later `Poll` if what took it gives up.
+    virtual bool OpenUrl(std::string_view url, Action failed = {}) = 0;
     /// Opens the system's page for this application's permissions; false where there is none.
     virtual bool OpenApplicationSettings() = 0;
     virtual ShareOutcome Share(std::string_view link) = 0;
     virtual std::string ClipboardText() const = 0;
+
+    /// Hears from the applications that addresses were handed to; called in every frame.
+    virtual void Poll() {}
 
     /// Leaves the back key to the system, which then closes the application.
     virtual void SetBackKeyLeavesApplication(bool leaves) = 0;

@@ -41,6 +41,10 @@ bool OpenGlIsEmulated() {
 
 }  // namespace
 
+void ShowMessage(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 Result<std::unique_ptr<Window>> Window::Open() {
     SDL_SetHint(SDL_HINT_APP_NAME, "Solitaire");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include "engine/result.h"
 #include "platform/file_assets.h"
@@ -9,6 +10,10 @@
 #include "platform/render/sdl.h"
 
 namespace Solitaire::Platform {
+
+/// Says something in a small window of its own, where there is no game window, and waits until it is closed. Without a
+/// display it does nothing.
+void ShowMessage(const std::string& title, const std::string& text);
 
 /// The surface, if a canvas may keep its pixels there: in SDL_PIXELFORMAT_XRGB8888 and written without a lock.
 SDL_Surface* WritableAsCanvas(SDL_Surface* surface);

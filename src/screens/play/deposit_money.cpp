@@ -22,11 +22,16 @@ void DepositMoneyController::SelectDepositAmount(int depositAmount) {
 }
 
 void DepositMoneyController::OnClickDeposit() {
-    if (ApiCall::VqConnect().DepositMoney()) {
+    if (ApiCall::VqConnect().DepositMoney(Bind(this, &DepositMoneyController::OnNoBrowser))) {
         GuiSlider::Instance()->ShowTopupNotification();
     } else {
         GuiSlider::Instance()->ShowNoBrowserNotice();
     }
+}
+
+void DepositMoneyController::OnNoBrowser() {
+    GuiSlider::Instance()->HideTopupNotification();
+    GuiSlider::Instance()->ShowNoBrowserNotice();
 }
 
 std::string DepositMoneyController::Base64Encode(std::string_view plainText) {

@@ -21,6 +21,8 @@ public:
 
     void SelectDepositAmount(int depositAmount);
     void OnClickDeposit();
+    /// Says, in place of the notice to finish in the browser, that none could be opened.
+    void OnNoBrowser();
     static std::string Base64Encode(std::string_view plainText);
 
     Event<int> OnSelectedAmountToDeposit;

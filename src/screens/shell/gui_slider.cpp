@@ -161,7 +161,7 @@ void GuiSlider::SetControlActivity(bool activity) {
 }
 
 void GuiSlider::OnclickRegister() {
-    if (!Host().device.OpenUrl(registerUrl)) ShowNoBrowserNotice();
+    if (!Host().device.OpenUrl(registerUrl, Bind(this, &GuiSlider::ShowNoBrowserNotice))) ShowNoBrowserNotice();
 }
 
 void GuiSlider::OnCompleteFunction() {

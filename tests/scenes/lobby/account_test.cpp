@@ -249,9 +249,13 @@ TEST_F(Account, DepositsOnTheAccountSiteAndShowsTheNewBalance) {
     EXPECT_TRUE(game.CanTap("play-free"));
 }
 
-TEST_F(Account, SaysWhenNoBrowserCouldOpenTheAccountSite) {
+/// The opener fails to start, or starts and gives up a frame later.
+struct NoBrowser : LobbyTest, ::testing::WithParamInterface<bool> {};
+
+TEST_P(NoBrowser, SaysSoInPlaceOfSendingThePlayerToTheAccountSite) {
     StartAsMember();
-    game.Driver().Device().openerFails = true;
+    game.Driver().Device().openerFails = !GetParam();
+    game.Driver().Device().openerFailsLater = GetParam();
     Follow({"home-deposit", "deposit-5", "deposit-confirm"});
     EXPECT_TRUE(game.Shows("No browser could be opened"));
     EXPECT_FALSE(game.Shows("Finish in your browser"));
@@ -266,6 +270,9 @@ TEST_F(Account, SaysWhenNoBrowserCouldOpenTheAccountSite) {
     EXPECT_FALSE(game.Shows("No browser could be opened"));
     EXPECT_THAT(game.OpenedUrls(), ElementsAre(::testing::HasSubstr("/deposit/"), EndsWith("/register/")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Account, NoBrowser, ::testing::Bool(),
+                         [](const auto& opener) { return opener.param ? "Later" : "AtOnce"; });
 
 }  // namespace
 }  // namespace Solitaire::Testing

@@ -41,7 +41,7 @@ std::optional<std::string> FakeCrypto::DecodeBase64(std::string_view text) const
     return bytes.substr(0, length);
 }
 
-bool FakeDevice::OpenUrl(std::string_view url) {
+bool FakeDevice::OpenUrl(std::string_view url, Action /*failed*/) {
     openedUrls.emplace_back(url);
     return true;
 }

@@ -63,7 +63,7 @@ struct FakeDevice : Device {
     std::string UniqueIdentifier() const override { return identifier; }
     std::string ApplicationVersion() const override { return version; }
     bool HasInternet() const override { return online; }
-    bool OpenUrl(std::string_view url) override;
+    bool OpenUrl(std::string_view url, Action failed) override;
     bool OpenApplicationSettings() override { return false; }
     ShareOutcome Share(std::string_view link) override;
     std::string ClipboardText() const override { return clipboard; }
