@@ -22,15 +22,6 @@ TTF_Font* Shaping(const Run& run) {
     return run.face;
 }
 
-/// Of a character of valid text.
-char32_t CodeOf(std::string_view character) {
-    const auto lead = static_cast<unsigned char>(character[0]);
-    if (character.size() == 1) return lead;
-    char32_t code = lead & (0xFFU >> (character.size() + 1));
-    for (const char byte : character.substr(1)) code = code << 6 | (byte & 0x3F);
-    return code;
-}
-
 bool IsReal(hb_script_t script) {
     return script != HB_SCRIPT_COMMON && script != HB_SCRIPT_INHERITED && script != HB_SCRIPT_UNKNOWN;
 }
@@ -86,8 +77,7 @@ std::vector<Run> RunsOf(std::string_view line, FontWeight weight, Vec2 em, Faces
     std::vector<FriBidiChar> codes;
     hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
     for (std::size_t begin = 0, end = 0; begin < line.size(); begin = end) {
-        end = Utf8::Next(line, begin);
-        const char32_t code = CodeOf(line.substr(begin, end - begin));
+        const char32_t code = Utf8::Decode(line, end);
         const hb_script_t script = hb_unicode_script(unicode, code);
         Faces::Face* previous = characters.empty() ? nullptr : characters.back().face;
         Faces::Face* face = primary;
