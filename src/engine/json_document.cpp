@@ -101,6 +101,13 @@ private:
     std::vector<Level> _levels;
 };
 
+/// The text as the parser reads it: bytes that are not UTF-8 become U+FFFD, held in `repaired`.
+std::string_view Readable(std::string_view text, std::string& repaired) {
+    if (Utf8::IsValid(text)) return text;
+    repaired = Utf8::Repaired(text);
+    return repaired;
+}
+
 }  // namespace
 
 bool JsonView::IsNull() const {
@@ -165,7 +172,7 @@ std::optional<std::string> JsonView::AsString() const {
 Result<JsonDocument> JsonDocument::Parse(std::string_view text) {
     if (IsNestedTooDeep(text)) return Failure{"JSON nested too deep"};
     std::string repaired;
-    if (!Utf8::IsValid(text)) text = repaired = Utf8::Repaired(text);
+    text = Readable(text, repaired);
     JsonDocument document;
     document._root = std::make_shared<nlohmann::json>(nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false));
     if (document._root->is_discarded()) return Failure{"Malformed JSON"};
@@ -173,6 +180,8 @@ Result<JsonDocument> JsonDocument::Parse(std::string_view text) {
 }
 
 std::optional<std::string> RepeatedKey(std::string_view text) {
+    std::string repaired;
+    text = Readable(text, repaired);
     RepeatedKeyFinder finder;
     nlohmann::json::sax_parse(text.begin(), text.end(), &finder, nlohmann::json::input_format_t::json, false);
     return finder.repeated;
