@@ -50,7 +50,7 @@ ServiceCall VelquinConnect::Send(Endpoint endpoint) {
         .madeAt = GameTime::Now(),
     });
     if (_serverUrl.empty()) {
-        Invoke(0, Bind(this, [call] { call->Fail(CallFailure::NotSent); }));
+        Invoke(0, Bind(this, [call] { call->Fail(CallFailure::NoService); }));
         return ServiceCall(call);
     }
 
