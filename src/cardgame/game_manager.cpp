@@ -45,10 +45,7 @@ void GameManager::OnFirstFrame() {
 
 void GameManager::OnPauseChange(bool paused) {
     // The frame clock stops here, and for good if the application is closing.
-    if (paused && _resultRoutine.IsRunning()) {
-        _resultRoutine.Stop();
-        PostResult();
-    }
+    if (paused) PostResultNow();
     Suspend(paused);
 }
 
@@ -147,6 +144,8 @@ void GameManager::Finish(MatchEnding ending) {
     StartRoutine(AppearWindow(_winLayer));
     if (timerProgressBar) timerProgressBar->SetFillAmount(1);
     StartRoutine(AnnounceEnding(ending));
+    // The player asked to close the window on the match, which has now ended.
+    if (Engine::Current().QuitIsHeld()) Engine::Current().Quit();
 }
 
 void GameManager::RecordStatistics(MatchEnding ending) const {

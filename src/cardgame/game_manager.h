@@ -97,6 +97,9 @@ public:
     bool IsWindowOpen() const;
     /// Takes one step back. False when that step leads out of the scene, which is left to the caller.
     bool OnBackKey();
+    /// The application is to end. A match in play is asked about where that may be, and otherwise ended as the exit
+    /// window ends it, its result sent at once. Returns whether the quit waits on the player's answer.
+    bool OnQuit(bool mayAsk);
 
     // A choice that the player confirms is made at the tap, while its window is still closing: the application may be
     // suspended or closed before the window has gone.
@@ -108,7 +111,8 @@ public:
     void OnClickContinueYesBtn();
     void OnClickContinueNoBtn();
     void OnClickExitBtn() { OpenWindow(_exitLayer); }
-    void OnClickExitNoBtn() { CloseWindow(_exitLayer); }
+    /// Also the answer to a close of the window: the game goes on.
+    void OnClickExitNoBtn();
     void OnClickExitYesBtn();
     void OnClickPauseBtn();
     void OnClickPauseCloseBtn();
@@ -199,6 +203,8 @@ private:
     std::optional<std::pair<std::string, std::string>> ResultPost() const;
     void KeepResult() const;
     void PostResult() const;
+    /// The result that was to go a second after the end goes now, as the frame clock is stopping.
+    void PostResultNow();
     Routine LeaveBehindSplash(Action leave);
 
     std::vector<Ref<SceneObject>> Windows() const;

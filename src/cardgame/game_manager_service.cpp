@@ -64,6 +64,12 @@ void GameManager::PostResult() const {
     if (const auto result = ResultPost()) VelquinConnect::Instance()->EndGamePost(result->first, result->second);
 }
 
+void GameManager::PostResultNow() {
+    if (!_resultRoutine.IsRunning()) return;
+    _resultRoutine.Stop();
+    PostResult();
+}
+
 void GameManager::SetGameResult(const GameScripts::ServiceReply& reply) {
     if (!_congratManagerComponent) return;
     _congratManagerComponent->SetGameResultData(reply);

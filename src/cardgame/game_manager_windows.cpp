@@ -10,6 +10,7 @@
 #include "cardgame/variants/klondike_card_logic.h"
 #include "cardgame/variants/spider_card_logic.h"
 #include "engine/animator.h"
+#include "engine/engine.h"
 #include "engine/scene_object.h"
 
 namespace Kestrune::Controller {
@@ -122,6 +123,20 @@ bool GameManager::OnBackKey() {
     return true;
 }
 
+bool GameManager::OnQuit(bool mayAsk) {
+    if (IsOffline || !_cardLogic->IsGameStarted || IsGameOver()) return false;
+    if (mayAsk) {
+        if (IsAnswerable(_exitLayer)) return true;
+        DismissWindows();
+        OpenWindow(_exitLayer);
+        return true;
+    }
+    EndGame();
+    // No frame may follow to post it.
+    PostResultNow();
+    return false;
+}
+
 void GameManager::OnClickPlayBtn() {
     if (auto* klondike = dynamic_cast<KlondikeCardLogic*>(_cardLogic.Get())) klondike->InitRuleToggles();
     if (auto* spider = dynamic_cast<SpiderCardLogic*>(_cardLogic.Get())) spider->InitSuitsToggles();
@@ -157,6 +172,11 @@ void GameManager::OnClickContinueNoBtn() {
     if (!IsAnswerable(_continueLayer)) return;
     DealFirstGame();
     CloseWindow(_continueLayer);
+}
+
+void GameManager::OnClickExitNoBtn() {
+    Engine::Current().DropHeldQuit();
+    CloseWindow(_exitLayer);
 }
 
 void GameManager::OnClickExitYesBtn() {

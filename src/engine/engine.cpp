@@ -133,6 +133,15 @@ bool Engine::Draw() {
     return true;
 }
 
+void Engine::Quit(QuitRequest request) {
+    if (_quitRequested) return;
+    const bool mayAsk = request == QuitRequest::Asked && !std::exchange(_quitHeld, false);
+    bool held = false;
+    onQuit(mayAsk, held);
+    _quitHeld = mayAsk && held;
+    _quitRequested = !_quitHeld;
+}
+
 void Engine::SetFocused(bool focused) {
     if (std::exchange(_focused, focused) == focused) return;
     if (!focused) _input.CancelPointer();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/callback.h"
 #include "engine/draw_list.h"
 #include "engine/host/host.h"
 #include "engine/input.h"
@@ -9,6 +10,14 @@
 #include "engine/scene_manager.h"
 
 namespace Solitaire {
+
+/// How the application is asked to end.
+enum class QuitRequest {
+    /// The player's, as by the window's close button: the scene may hold it while it asks.
+    Asked,
+    /// As on SIGTERM, or by the back key in the boot scene: the scene may wind up, but not ask.
+    Ordered,
+};
 
 /// The frame loop and everything it drives. There is one at a time, and the host's services must outlive it.
 class Engine {
@@ -47,8 +56,18 @@ public:
     /// The host runs at the lower of this and the display's rate.
     int TargetFrameRate() const { return _targetFrameRate; }
     void SetTargetFrameRate(int rate) { _targetFrameRate = rate; }
-    void Quit() { _quitRequested = true; }
+    /// Ends the application once the host has had the frame. A request made while an asked one is held is an order.
+    void Quit(QuitRequest request = QuitRequest::Ordered);
     bool QuitRequested() const { return _quitRequested; }
+    /// An asked quit waits on the player's answer.
+    bool QuitIsHeld() const { return _quitHeld; }
+    /// The player has chosen to stay.
+    void DropHeldQuit() { _quitHeld = false; }
+    /// For the active scene to set; it lapses with its receiver. Told whether it may ask, the scene winds up what must
+    /// not be lost, or sets the argument to hold the quit while it asks:
+    ///
+    ///     engine.onQuit = Bind(game, [game](bool mayAsk, bool& held) { held = game->OnQuit(mayAsk); });
+    Callback<bool, bool&> onQuit;
 
     SceneManager& Scenes() { return _scenes; }
     Input& GetInput() { return _input; }
@@ -84,6 +103,7 @@ private:
     bool _focused = true;
     bool _paused = false;
     bool _quitRequested = false;
+    bool _quitHeld = false;
     bool _paintDirty = true;
     /// `_shown` has yet to reach the renderer.
     bool _unpresented = false;

@@ -64,21 +64,28 @@ Result<PrivateFolder> PrivateFolder::Hold(const fs::path& folder) {
     if (const auto aside = SetAsideUnlessRegular(folder / kLockFile)) ReportSetAside(folder / kLockFile, *aside);
     const int lock =
         openat(descriptor, kLockFile, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kPrivateFile);
+    // Opened where the checks above found it, whatever has been renamed since.
+    const int itself = openat(descriptor, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     close(descriptor);
-    // Where none can be made, nothing can be written, and so nothing shared.
-    if (lock < 0) return PrivateFolder(-1);
     PrivateFolder held(lock);
-    if (fstat(lock, &found) == 0 && S_ISREG(found.st_mode)) fchmod(lock, kPrivateFile);
-    if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        return Failure{"another game is using the data folder " + folder.string()};
-    }
+    held._folder = itself;
+    const auto inUse = [](int locked) {
+        return locked >= 0 && flock(locked, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    };
+    if (lock >= 0 && fstat(lock, &found) == 0 && S_ISREG(found.st_mode)) fchmod(lock, kPrivateFile);
+    // Where no lock file can be made, nothing can be written, and so nothing shared; a folder that cannot be read is
+    // held by the file alone.
+    if (inUse(lock) || inUse(itself)) return Failure{"another game is using the data folder " + folder.string()};
     return held;
 }
 
-PrivateFolder::PrivateFolder(PrivateFolder&& other) noexcept : _descriptor(std::exchange(other._descriptor, -1)) {}
+PrivateFolder::PrivateFolder(PrivateFolder&& other) noexcept
+    : _lock(std::exchange(other._lock, -1)), _folder(std::exchange(other._folder, -1)) {}
 
 PrivateFolder::~PrivateFolder() {
-    if (_descriptor >= 0) close(_descriptor);
+    for (const int descriptor : {_lock, _folder}) {
+        if (descriptor >= 0) close(descriptor);
+    }
 }
 
 void CloseToOthers(const fs::path& file) {

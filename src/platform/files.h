@@ -12,8 +12,9 @@ namespace Solitaire::Platform {
 /// $XDG_DATA_HOME/solitaire, or that variable's usual default.
 std::filesystem::path DefaultDataFolder();
 
-/// A folder that one process uses alone for as long as the object lives, by a lock on a file in it: closed to other
-/// users unless it is a sticky folder, and never reached through a symbolic link.
+/// A folder that one process uses alone for as long as the object lives, by a lock on a file in it and, where the
+/// folder can be read, on the folder itself, which is what older games hold: closed to other users unless it is a
+/// sticky folder, and never reached through a symbolic link.
 class PrivateFolder {
 public:
     /// Fails, saying why in a line, where the folder is a symbolic link or another process holds it. A folder that
@@ -28,9 +29,10 @@ public:
     ~PrivateFolder();
 
 private:
-    explicit PrivateFolder(int descriptor) : _descriptor(descriptor) {}
+    explicit PrivateFolder(int lock) : _lock(lock) {}
 
-    int _descriptor;
+    int _lock;
+    int _folder = -1;
 };
 
 /// Takes from other users whatever rights they have to a plain file. A symbolic link, and whatever it points to, is

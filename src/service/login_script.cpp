@@ -62,7 +62,10 @@ void LoginScript::Click() {
 void LoginScript::OnClickLogout() {
     if (_call.IsPending()) return;
     ShowResponse("");
-    _call = VQConnect().StartUnlinkDevice().OnFailure(Bind(this, [this] { logoutFailed(); }));
+    _call = VQConnect().StartUnlinkDevice().OnFailure(Bind(this, [this](CallFailure failure) {
+        if (failure == CallFailure::NoService) ShowResponse(kNoServiceText);
+        logoutFailed();
+    }));
 }
 
 void LoginScript::LoginLogoutClick() {
@@ -102,6 +105,7 @@ void LoginScript::OnMembershipChanged(bool member) {
 /// went out unanswered, and that token says whether the device is a member's now.
 void LoginScript::SayLinkFailed(CallFailure failure) {
     ShowBusy(false);
+    if (failure == CallFailure::NoService) return ShowResponse(kNoServiceText);
     if (failure == CallFailure::NotSent) return ShowResponse(kNotReached);
     if (failure == CallFailure::NoReply) {
         _linkUnsettled = true;

@@ -96,9 +96,15 @@ bool MatchOutbox::IsInPlay() const {
     });
 }
 
+bool MatchOutbox::HasEnded() const {
+    const auto current = std::ranges::find(_matches, _current, &Match::key);
+    return current != _matches.end() && current->endedAt;
+}
+
 void MatchOutbox::Add(Endpoint endpoint, std::shared_ptr<CallState> asker, bool posted, double now) {
     Match& match = *Find(_current);
     const bool isResult = endpoint.Has(kMatchResult);
+    if (asker) asker->endpoint.account = match.account;
     if (isResult) {
         match.endedAt = match.endedAt.value_or(now);
         // The end of the match is a fresh attempt at its last score, which would otherwise wait out the back-off of

@@ -86,6 +86,8 @@ public:
     /// Whether the last match begun has yet to make its result, or to post the one it kept, so that posts belong to
     /// it.
     bool IsInPlay() const;
+    /// Whether the last match begun has made its result.
+    bool HasEnded() const;
 
     /// A score or result of the match in play. A result that is not `posted` is kept, not sent, until it is posted.
     void Add(Endpoint endpoint, std::shared_ptr<CallState> asker, bool posted, double now);

@@ -17,7 +17,12 @@ enum class CallFailure {
     NoReply,
     /// Nothing left this machine, so the service has not acted on the call.
     NotSent,
+    /// The game has no service to send it to: its configuration names none.
+    NoService,
 };
+
+/// What the player is told wherever an online action fails for want of a service.
+inline constexpr char kNoServiceText[] = "No service is set up, so only the offline games can be played.";
 
 /// The asker's handle on one request; it may be dropped, copied or kept for any time. The reply itself travels by the
 /// request's route.

@@ -179,8 +179,8 @@ private:
     void Resume(const Call& call);
     void GoHomeIfOutageBegins();
 
-    /// A call with nothing sent, which fails in the next frame.
-    ServiceCall NotSent(Endpoint endpoint);
+    /// A call with nothing sent, which fails so in the next frame.
+    ServiceCall Unsent(Endpoint endpoint, CallFailure failure);
     /// `onScreen` for a table that shows the match's result.
     void BeginMatch(bool onScreen);
     ServiceCall AddToOutbox(Endpoint endpoint, bool posted);

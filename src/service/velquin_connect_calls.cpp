@@ -43,7 +43,7 @@ void VelquinConnect::LogRequest(const Endpoint& endpoint) const {
 }
 
 ServiceCall VelquinConnect::Send(Endpoint endpoint) {
-    if (_serverUrl.empty()) return NotSent(std::move(endpoint));
+    if (_serverUrl.empty()) return Unsent(std::move(endpoint), CallFailure::NoService);
     LogRequest(endpoint);
     if (endpoint.Has(kMatchPost)) return AddToOutbox(std::move(endpoint), true);
     AskWhetherLinkedAfterMatches();
@@ -65,9 +65,9 @@ ServiceCall VelquinConnect::Send(Endpoint endpoint) {
     return ServiceCall(call);
 }
 
-ServiceCall VelquinConnect::NotSent(Endpoint endpoint) {
+ServiceCall VelquinConnect::Unsent(Endpoint endpoint, CallFailure failure) {
     const auto call = std::make_shared<CallState>(CallState{.endpoint = std::move(endpoint)});
-    Invoke(0, Bind(this, [call] { call->Fail(CallFailure::NotSent); }));
+    Invoke(0, Bind(this, [call, failure] { call->Fail(failure); }));
     return ServiceCall(call);
 }
 

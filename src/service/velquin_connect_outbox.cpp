@@ -69,7 +69,11 @@ ServiceCall VelquinConnect::AddToOutbox(Endpoint endpoint, bool posted) {
     Traffic& traffic = *_traffic;
     const double now = GameTime::Now();
     endpoint.variant |= kOutlivesScene;
-    if (!traffic.outbox.IsInPlay()) BeginMatch(false);
+    if (!traffic.outbox.IsInPlay()) {
+        // Kept once posted, as at a pause in the last frame of the match.
+        if (!posted && traffic.outbox.HasEnded()) return {};
+        BeginMatch(false);
+    }
     const auto call = std::make_shared<CallState>(CallState{.endpoint = endpoint, .madeAt = now});
     traffic.outbox.Add(std::move(endpoint), posted ? call : nullptr, posted, now);
     SendFromOutbox();

@@ -1,6 +1,9 @@
 #include <fstream>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "app/game_start.h"
 #include "support/service/test_service.h"
@@ -18,6 +21,10 @@ TEST(GameStart, ARefusalThatThePlayerCanActOnIsShownInAWindowToo) {
     fs::create_directory(folder / "held");
     const auto held = App::DataFolder::Open(folder / "held");
     ASSERT_TRUE(held) << held.Error();
+    // Older games lock the folder itself.
+    fs::create_directory(folder / "held-by-an-older-game");
+    const int older = open((folder / "held-by-an-older-game").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(older, LOCK_EX | LOCK_NB), 0);
 
     struct Case {
         std::vector<std::string> arguments;
@@ -31,6 +38,9 @@ TEST(GameStart, ARefusalThatThePlayerCanActOnIsShownInAWindowToo) {
          2,
          "--data-dir " + (folder / "file").string() + " is not a folder and cannot be made one"},
         {{"--data-dir", folder / "held"}, 1, "another game is using the data folder " + (folder / "held").string()},
+        {{"--data-dir", folder / "held-by-an-older-game"},
+         1,
+         "another game is using the data folder " + (folder / "held-by-an-older-game").string()},
         {{"--fast"}, 2, ""},
     };
     for (const auto& [arguments, exitCode, shown] : cases) {
@@ -53,6 +63,7 @@ TEST(GameStart, ARefusalThatThePlayerCanActOnIsShownInAWindowToo) {
             EXPECT_EQ(errors, "solitaire: " + shown + "\n");
         }
     }
+    close(older);
 }
 
 }  // namespace

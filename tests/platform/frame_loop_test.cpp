@@ -177,6 +177,26 @@ TEST(FrameLoop, AStillGameSleepsUntilTheNextThingIsDueAndServesItWithinAFrame) {
     }
 }
 
+TEST(FrameLoop, TheCloseButtonAsksTheSceneWhichMayHoldItWhileSigtermOrdersTheQuit) {
+    SimulatedLoop t;
+    std::vector<bool> mayAsk;
+    t.engine.onQuit = Bind(&t.watcher, [&mayAsk](bool asking, bool& held) {
+        mayAsk.push_back(asking);
+        held = asking;
+    });
+    SDL_Event close{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_CLOSE}};
+    SDL_PushEvent(&close);
+    t.RunFor(1s);
+    EXPECT_FALSE(t.engine.QuitRequested());
+    EXPECT_TRUE(t.engine.QuitIsHeld());
+
+    SDL_Event signal{.type = SDL_QUIT};
+    SDL_PushEvent(&signal);
+    t.RunFor(2s);
+    EXPECT_TRUE(t.engine.QuitRequested());
+    EXPECT_EQ(mayAsk, (std::vector{true, false}));
+}
+
 TEST(FrameLoop, AStepAfterADozeIsTheDozeButNotTheTimeThatTheMachineWasSuspended) {
     const struct {
         const char* what;

@@ -86,7 +86,7 @@ std::vector<std::string> ClientFixture::Paths() const {
 
 ServiceCall ClientFixture::Watched(const ServiceCall& call) {
     return call.OnFailure(Unowned([this](CallFailure failure) {
-        constexpr const char* kNames[] = {"refused", "unreadable", "no reply", "not sent"};
+        constexpr const char* kNames[] = {"refused", "unreadable", "no reply", "not sent", "no service"};
         heard.push_back(kNames[static_cast<int>(failure)]);
     }));
 }

@@ -330,7 +330,7 @@ TEST_F(WithoutService, NothingIsSentAndCallsFail) {
     Watched(client->EndGamePost("p", kBody));
     Wait(40);
     EXPECT_THAT(http.calls, IsEmpty());
-    EXPECT_THAT(heard, ElementsAre("not sent", "not sent"));
+    EXPECT_THAT(heard, ElementsAre("no service", "no service"));
     EXPECT_FALSE(search.IsPending());
 }
 

@@ -113,6 +113,12 @@ Answer Move(Driver& driver, const Arguments& arguments) {
     return Report(MoveCard(driver, (*move)[0], (*move)[1], (*move)[2]));
 }
 
+Answer Close(Driver& driver, const Arguments& arguments) {
+    if (!arguments.IsEmpty()) return std::nullopt;
+    driver.RequestClose();
+    return Report(kDone);
+}
+
 Answer Shot(Driver& driver, const Arguments& arguments) {
     if (arguments.IsEmpty()) return std::nullopt;
     return Report(driver.Shot(arguments.Text()));
@@ -136,6 +142,7 @@ constexpr Command kCommands[] = {
     {"pause", "pause on|off", Switch<&Driver::SetPaused>},
     {"table", "table", Table},
     {"move", "move FROM INDEX TO", Move},
+    {"close", "close", Close},
     {"shot", "shot FILE.png", Shot},
 };
 

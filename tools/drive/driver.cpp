@@ -70,6 +70,11 @@ void Driver::Close() {
     _rig->game.Close();
 }
 
+void Driver::RequestClose() {
+    _rig->engine.Quit(QuitRequest::Asked);
+    if (_rig->engine.QuitRequested()) _rig->game.Close();
+}
+
 void Driver::Frame() {
     Engine& engine = _rig->engine;
     _rig->clock.Advance(kFrameSeconds);

@@ -31,8 +31,11 @@ public:
                                                  std::chrono::milliseconds patience = std::chrono::seconds(2));
     ~Driver();
 
-    /// Ends the game as closing its window does. Without this, destroying the driver is like killing the process.
+    /// Ends the game as SIGTERM does, when the desktop is logged out of. Without this, destroying the driver is like
+    /// killing the process.
     void Close();
+    /// As the window's close button: a match in play asks first.
+    void RequestClose();
 
     void Wait(double seconds);
     /// After each frame the driver waits, in real time, for the calls in flight. Those that outlast its patience are

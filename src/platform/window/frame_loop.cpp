@@ -70,8 +70,9 @@ void FrameLoop::HandleEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         _lastStir = _game.waiting.now();
         switch (event.type) {
+            // SIGTERM and SIGINT, as when the desktop is logged out of.
             case SDL_QUIT:
-                _game.engine.Quit();
+                _game.engine.Quit(QuitRequest::Ordered);
                 break;
             case SDL_WINDOWEVENT:
                 HandleWindowEvent(event.window);
@@ -90,6 +91,8 @@ void FrameLoop::HandleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_FOCUS_LOST:
             return _game.engine.SetFocused(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+        case SDL_WINDOWEVENT_CLOSE:
+            return _game.engine.Quit(QuitRequest::Asked);
         case SDL_WINDOWEVENT_MINIMIZED:
             return SetPaused(true);
         case SDL_WINDOWEVENT_SHOWN:

@@ -42,7 +42,8 @@ public:
 
     /// Runs one frame at once, without waiting for the time of the next.
     void Frame();
-    /// Returns when the window is closed, SIGTERM or SIGINT arrives, or the game quits.
+    /// Returns when the window is closed, which a match in play asks about first, SIGTERM or SIGINT arrives, or the
+    /// game quits.
     void Run() { RunUntil(Time::time_point::max()); }
     /// As `Run`, but returns at that time at the latest.
     void RunUntil(std::chrono::steady_clock::time_point end);

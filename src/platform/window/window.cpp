@@ -50,6 +50,8 @@ Result<std::unique_ptr<Window>> Window::Open() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Closing the window is a request, which a match asks about; SDL_QUIT is kept for the signals.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
 
     std::unique_ptr<Window> window(new Window);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return Failure{std::string("no display: ") + SDL_GetError()};

@@ -31,9 +31,9 @@ Node ListView(const Node& rows, const Node& emptyState) {
 namespace {
 
 Node NoteWords(std::string_view icon, std::string title, std::string hint) {
-    return Column(
-        {Icon(icon, kMuted), Label(std::move(title), kHeading.Centered()), Label(std::move(hint), kCaption.Centered())},
-        16);
+    return Column({Icon(icon, kMuted), Label(std::move(title), kHeading.Centered()),
+                   Label(std::move(hint), kCaption.Centered().Lines(2))},
+                  16);
 }
 
 }  // namespace
@@ -51,6 +51,7 @@ Node RetryNote(std::string name, Action retry) {
             .Grow()
             .Inactive()
             .As(words.unreadable),
+        NoteWords("info", "Offline only", GameScripts::kNoServiceText).Grow().Inactive().As(words.noService),
     });
     return Tappable(note, std::move(name), std::move(retry));
 }

@@ -3,6 +3,7 @@
 #include "cardgame/card_shirt_manager.h"
 #include "cardgame/statistics_controller.h"
 #include "cardgame/tutorial_manager.h"
+#include "engine/engine.h"
 #include "scenes/table/table_parts.h"
 #include "scenes/widgets/basics.h"
 #include "toolkit/loading/back_button.h"
@@ -42,9 +43,10 @@ void AddTutorial(const Node& scene, GameManager& game) {
     game._tutorialComponent = tutorial;
 }
 
-void ClaimBackKey(GameManager& game) {
+void ClaimTheWaysOut(GameManager& game) {
     const auto backButton = GameUtils::BackButton::Instance();
     if (backButton) backButton->onBackKey = Bind(game, [&game](bool& claimed) { claimed = game.OnBackKey(); });
+    Engine::Current().onQuit = Bind(game, [&game](bool mayAsk, bool& held) { held = game.OnQuit(mayAsk); });
 }
 
 Node TableScene(Variant variant, bool offline, const GameConfig& config) {
@@ -55,7 +57,7 @@ Node TableScene(Variant variant, bool offline, const GameConfig& config) {
     // It deals in its first frame, by when the board and the card pictures must be ready.
     game.SetStartOrder(1);
     if (offline) AddTutorial(scene, game);
-    ClaimBackKey(game);
+    ClaimTheWaysOut(game);
 
     const Table table{variant, game, scene.Add<StatisticsController>(), scene.Add<CardShirtManager>(),
                       BuildBoard(variant, game, config.pile_codes)};

@@ -57,8 +57,8 @@ void AddFriendController::OnPostDataComplete(const ServiceReply& reply) {
 /// The name stays in the input for another try.
 void AddFriendController::OnFailure(GameScripts::CallFailure failure) {
     using enum GameScripts::CallFailure;
-    if (failure != NoReply && failure != NotSent) return;
-    Respond("No connection. Please try again", false);
+    if (failure != NoReply && failure != NotSent && failure != NoService) return;
+    Respond(failure == NoService ? GameScripts::kNoServiceText : "No connection. Please try again", false);
     ClearLater(Bind(addFriendResponseText, &Text::SetText, ""));
 }
 

@@ -65,7 +65,9 @@ GameScripts::ServiceCall UserProfileController::ChangeProfile(const std::string&
                                                               Callback<const ServiceReply&> onReply) {
     // A refusal has been reported by then, in the service's own words.
     const auto onFailure = [this](GameScripts::CallFailure failure) {
-        if (failure != GameScripts::CallFailure::Refused) Respond(kNotChanged);
+        using enum GameScripts::CallFailure;
+        if (failure == NoService) return Respond(GameScripts::kNoServiceText);
+        if (failure != Refused) Respond(kNotChanged);
     };
     return ApiCall::VqConnect()
         .ChangeUserInfo(WriteJson(PlayerProfile{username, avatar}), std::move(onReply))

@@ -4,9 +4,10 @@ namespace Solitaire::GUI {
 
 void ShowFailure(SceneObject& note, GameScripts::CallFailure failure) {
     if (auto* words = note.Get<FailureNote>()) {
-        const bool unreadable = failure == GameScripts::CallFailure::Unreadable;
-        words->unreadable->SetActive(unreadable);
-        words->unanswered->SetActive(!unreadable);
+        using enum GameScripts::CallFailure;
+        words->unreadable->SetActive(failure == Unreadable);
+        words->noService->SetActive(failure == NoService);
+        words->unanswered->SetActive(failure != Unreadable && failure != NoService);
     }
     note.SetActive(true);
 }

@@ -27,7 +27,7 @@ ServiceCall VelquinConnect::GetNewTournamentGame() {
     // Every game of the week has the tournament's id, so a post of the last one would land on the next.
     if (IsSendingTournamentGame()) {
         Log::Info("The last tournament game is still being sent");
-        return NotSent(std::move(endpoint));
+        return Unsent(std::move(endpoint), CallFailure::NotSent);
     }
     return Send(std::move(endpoint));
 }

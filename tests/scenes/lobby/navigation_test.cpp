@@ -94,6 +94,31 @@ TEST_F(Navigation, OpensTheOfflineTablesWithoutAService) {
     }
 }
 
+TEST_F(Navigation, WithoutAServiceAnOnlineActionSaysThatNoneIsSetUp) {
+    game.options.config = R"({"api_url": "", "version_url": ""})";
+    const std::pair<const char*, std::function<void()>> actions[] = {
+        {"a free match", [&] { Follow({"play-free"}); }},
+        {"the history", [&] { Follow({"footer-history"}); }},
+        {"a login",
+         [&] {
+             Follow({"login-logout", "prompt-login"});
+             game.Fill("login-email", "ann@example.com");
+             game.Fill("login-password", "secret");
+             Follow({"login-submit"});
+         }},
+    };
+    for (const auto& [action, take] : actions) {
+        SCOPED_TRACE(action);
+        StartAsGuest();
+        take();
+        EXPECT_TRUE(game.WaitForText(GameScripts::kNoServiceText));
+        for (const char* blame : {"connection", "could not be reached", "could not be loaded"}) {
+            EXPECT_FALSE(game.Shows(blame));
+        }
+        game.Stop();
+    }
+}
+
 TEST_F(Navigation, OnlyThePlayerTakesAwayTheUpdateOrTheMaintenanceSlide) {
     service.PublishVersion("0.0.1");
     StartAsMember();

@@ -195,6 +195,66 @@ TEST_F(Match, BackKeyAsksBeforeEndingAndNeverLosesTheResult) {
     EXPECT_THAT(Posts("game/result"), SizeIs(1));
 }
 
+TEST_F(Match, AsksBeforeTheWindowClosesOnItAndEndsItWithItsResultWhenTheCloseGoesAhead) {
+    const std::pair<const char*, std::function<void()>> goAheads[] = {
+        {"confirmed", [this] { game.Tap("exit-yes"); }},
+        {"closed again", [this] { game.Driver().RequestClose(); }},
+        {"logged out of", [this] { game.Driver().Close(); }},
+    };
+    for (const auto& [how, goAhead] : goAheads) {
+        SCOPED_TRACE(how);
+        game.Service().ForgetRequests();
+        StartFreeMatch();
+        PlayEasyDeal(1);
+        game.Driver().RequestClose();
+        game.Wait(kSettle);
+        ASSERT_FALSE(Engine::Current().QuitRequested());
+        EXPECT_TRUE(game.Shows("End the game?"));
+        goAhead();
+        EXPECT_TRUE(Engine::Current().QuitRequested());
+        EXPECT_THAT(Posts("game/result"), SizeIs(1));
+        game.Kill();
+        game.Start();
+        ASSERT_TRUE(game.WaitForControl("play-free"));
+    }
+}
+
+TEST_F(Match, PlaysOnWhenTheCloseIsCalledOffAndClosesAtOnceWhenNoMatchIsInPlay) {
+    StartFreeMatch();
+    game.Tap("pause");
+    game.Driver().RequestClose();
+    game.Tap("exit-no");
+    game.Wait(kSettle);
+    EXPECT_TRUE(game.CanTap("exit"));
+    EXPECT_FALSE(game.Shows("End the game?"));
+
+    GiveUp();
+    EXPECT_FALSE(Engine::Current().QuitRequested()) << "the match was ended, not the game";
+    game.Driver().RequestClose();
+    EXPECT_TRUE(Engine::Current().QuitRequested());
+    EXPECT_THAT(Posts("game/result"), SizeIs(1));
+}
+
+TEST_F(Match, IsEndedWithItsResultKeptWhenTheDesktopIsLoggedOutOfMidMatch) {
+    for (const bool answered : {true, false}) {
+        SCOPED_TRACE(answered);
+        game.Service().ForgetRequests();
+        StartFreeMatch();
+        PlayEasyDeal(1);
+        if (!answered) game.Service().HangUp("game/result", TestService::When::BeforeServing, 1);
+        game.Stop();
+        EXPECT_THAT(Posts("game/result"), SizeIs(1));
+
+        game.Start();
+        ASSERT_TRUE(game.WaitForControl("play-free"));
+        game.Wait(5);
+        EXPECT_THAT(Posts("game/result"), SizeIs(answered ? 1 : 2));
+        const auto served = game.Service().ServedRequests("game/result");
+        ASSERT_FALSE(served.empty());
+        EXPECT_EQ(served.back().status, 200);
+    }
+}
+
 TEST_F(Match, PostsItsResultOnceEvenWhenPausedOrClosedAtTheLastMoment) {
     StartFreeMatch();
     GiveUp();

@@ -53,7 +53,7 @@ public:
     ~TestGame();
 
     void Start();
-    /// As closing the window does it: focus loss, pause, exit.
+    /// As SIGTERM does it, when the desktop is logged out of: a match in play is ended, then focus loss, pause, exit.
     void Stop();
     /// Ends the game without a word to it.
     void Kill();
