@@ -12,14 +12,14 @@ using ::testing::SizeIs;
 
 constexpr float kGaps[] = {0.1f, 0.25f, 0.4f, 0.5f};
 
-/// A tap on `first`, and a second one on `second` `gap` seconds after it, from press to press.
-void TapTwice(TestGame& game, Vec2 first, Vec2 second, float gap) {
+/// A tap on `first`, and a second one on `second` `gap` seconds after it, from press to press; then `after` seconds.
+void TapTwice(TestGame& game, Vec2 first, Vec2 second, float gap, float after = 1) {
     ASSERT_TRUE(game.Driver().PointerDown(first));
     ASSERT_TRUE(game.Driver().PointerUp(first));
     game.Wait(gap - 2.f / Drive::Driver::kFrameRate);
     ASSERT_TRUE(game.Driver().PointerDown(second));
     ASSERT_TRUE(game.Driver().PointerUp(second));
-    game.Wait(1);
+    game.Wait(after);
 }
 
 /// A way to pay from home: the taps before, the one that brings up the paying button, that button, the request that
@@ -168,6 +168,29 @@ TEST_P(QuickTaps, WorkAMomentAfterTheirSlideCameIn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NothingAtStake, QuickTaps, ::testing::ValuesIn(kQuickTaps));
+
+using AddingAFriend = FriendsFixture;
+
+/// The service answers at once, and refuses a request that it has had already.
+TEST_F(AddingAFriend, SendsANameOnceAndNeverCallsARequestThatWentRefused) {
+    constexpr char kSent[] = "Friend Request Sent Successfully..";
+    Go({"open-friends", "friends-add"});
+    ASSERT_TRUE(game.WaitForControl("add-friend-send"));
+    const Vec2 send = *Drive::FindControl("add-friend-send");
+    for (const float gap : {0.12f, 0.25f, 0.6f}) {
+        SCOPED_TRACE(gap);
+        const std::size_t posts = Bodies("friends/add").size();
+        game.Fill("add-friend-name", "Kenji");
+        TapTwice(game, send, send, gap, 0.1f);
+        EXPECT_THAT(Bodies("friends/add"), SizeIs(posts + 1));
+        EXPECT_TRUE(Reads(kSent));
+        game.Wait(1);
+        EXPECT_FALSE(Reads(kSent) || Reads("Kenji"));
+    }
+    game.Fill("add-friend-name", "Nobody");
+    Go({"add-friend-send"});
+    EXPECT_TRUE(Reads("Please Enter a valid username")) << "only a name that has gone reads as sent";
+}
 
 /// A rematch challenges the last opponent again at the tier that the player then picks, under the rematch button.
 class Rematches : public FriendsFixture {
