@@ -335,6 +335,36 @@ TEST_F(Rematches, FromTheTablesResultPayOnlyForADeliberateTap) {
     }
 }
 
+/// The add-friend panel comes up with a name typed in only when the lobby opens at it from the table's result.
+TEST_F(TwoTaps, AFriendRequestFromTheTablesResultGoesOnlyForADeliberateTap) {
+    constexpr char kSend[] = "add-friend-send";
+    Go({"open-friends", "friends-add"});
+    ASSERT_TRUE(game.WaitForControl(kSend));
+    const Vec2 send = *Drive::FindControl(kSend);
+    Go({"add-friend-back", "friends-back"});
+    for (const float gap : {0.f, 0.1f, 0.25f, 0.4f}) {
+        SCOPED_TRACE(gap);
+        const std::size_t posts = Bodies("friends/add").size();
+        Go({"play-free"});
+        ASSERT_TRUE(EndMatch(game));
+        game.Tap("result-add-friend");
+        ASSERT_TRUE(game.WaitUntil(
+            [&] {
+                const SceneObject* shown = Engine::Current().GetInput().ObjectAt(send);
+                return shown && shown->Name() == kSend;
+            },
+            "the button under the finger"));
+        game.Wait(gap);
+        ASSERT_TRUE(game.Driver().PointerDown(send));
+        ASSERT_TRUE(game.Driver().PointerUp(send));
+        game.Wait(1);
+        EXPECT_THAT(Bodies("friends/add"), SizeIs(posts));
+        Go({kSend});
+        EXPECT_THAT(Bodies("friends/add"), SizeIs(posts + 1));
+        Go({"add-friend-back", "friends-back"});
+    }
+}
+
 TEST_F(Rematches, FromTheLobbysResultsPayOnlyForADeliberateTap) {
     // The service goes on reporting the unseen results, so that each start brings them up again.
     service.Heal("game/notifications");
