@@ -3,6 +3,7 @@
 #include "engine/host/device.h"
 #include "screens/friends/friend_lists.h"
 #include "screens/shell/gui_slider.h"
+#include "screens/shell/member_load.h"
 #include "service/log_text.h"
 #include "service/match_player.h"
 
@@ -22,6 +23,7 @@ const char* ShareStatus(const std::string& link, ShareOutcome outcome) {
 }  // namespace
 
 void AddFriendController::OnFirstFrame() {
+    WhenAccountIsLeft(Bind(this, [this] { _sentTo.clear(); }));
     if (buttonAddFriend) buttonAddFriend->onClick.Subscribe(Bind(this, &AddFriendController::SendRequest));
     if (buttonShareLink) buttonShareLink->onClick.Subscribe(Bind(this, &AddFriendController::ShareInviteLink));
 }
@@ -36,7 +38,7 @@ void AddFriendController::SetFriendName(const std::string& /*name*/) {
 
 void AddFriendController::SendRequest() {
     GameScripts::VelquinConnect& client = ApiCall::VqConnect();
-    if (_request.IsPending() || !client.IsRegisteredAccount()) return;
+    if (_request.IsPending() || _answerShows || !client.IsRegisteredAccount()) return;
     if (IsBlank(friendName->GetText())) {
         Respond(kRefused, false);
         return ClearLater(Bind(this, &AddFriendController::ClearText));
@@ -46,11 +48,14 @@ void AddFriendController::SendRequest() {
 }
 
 void AddFriendController::OnPostDataComplete(const ServiceReply& reply) {
-    if (reply.IsSuccess()) {
+    const std::string name = reply.Request<AddFriendData>().username;
+    if (reply.IsSuccess()) _sentTo.insert(name);
+    if (_sentTo.contains(name)) {
         DisplayData();
     } else {
         Respond(kRefused, false);
     }
+    _answerShows = true;
     ClearLater(Bind(this, &AddFriendController::ClearText));
 }
 
@@ -78,6 +83,7 @@ void AddFriendController::ClearLater(Action clear) {
 }
 
 void AddFriendController::ClearText() {
+    _answerShows = false;
     addFriendResponseText->SetText("");
     friendName->SetText("");
 }

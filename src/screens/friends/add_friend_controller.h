@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "engine/ui/button.h"
@@ -10,6 +11,7 @@
 namespace Solitaire::GUI::MyAccount {
 
 /// The add-friend panel, on the root of its slide: sends a friend request to a user name, and shares the invitation.
+/// While the service's answer shows, a tap sends nothing.
 class AddFriendController : public MonoSingletonGeneric<AddFriendController> {
 public:
     void OnFirstFrame() override;
@@ -19,7 +21,7 @@ public:
     void SendRequest();
     void OnPostDataComplete(const ServiceReply& reply);
     void DisplayData();
-    /// Empties the status and the input.
+    /// Empties the status and the input, and takes taps again.
     void ClearText();
     void ShareInviteLink();
 
@@ -40,6 +42,9 @@ private:
     void ClearLater(Action clear);
 
     GameScripts::ServiceCall _request;
+    bool _answerShows = false;
+    /// Of this account, those whose request the service has taken: a refusal of one again means only that it has it.
+    std::set<std::string> _sentTo;
     RoutineHandle _clearResponse;
     RoutineHandle _clearShareResponse;
 };

@@ -133,7 +133,8 @@ void ChallengesController::SendAccept(const Challenges& challenge) {
     player.currentMode = GameScripts::GameMode::ChallengeFriendPaid;
 
     MyAccountService& hub = *MyAccountService::Instance;
-    hub.AwaitPaidGame(client.PostAcceptChallengeData(hub.challengeAcceptUrl, WriteJson(challenge)));
+    hub.AwaitPaidGame(client.PostAcceptChallengeData(hub.challengeAcceptUrl, WriteJson(challenge)),
+                      Bind(this, &ChallengesController::Withdraw, challenge.id));
     hub.currentGameType = challenge.game_type;
 }
 
@@ -147,11 +148,14 @@ void ChallengesController::RejectChallenge(const DataHandlers::ChallengeRejectDa
     const std::string json = WriteJson(body);
     Log::Info("Sending Reject Request {}", GameScripts::ForLog(json));
     client.PostRejectChallengeData(MyAccountService::Instance->challengeRejectUrl, json);
+    Withdraw(body.id);
+}
 
-    std::erase_if(receivedChallenges, [&](const Challenges& each) { return each.id == body.id; });
+void ChallengesController::Withdraw(const std::string& challengeId) {
+    std::erase_if(receivedChallenges, [&](const Challenges& each) { return each.id == challengeId; });
     DisplayReceivedData();
     receivedContainer->Object().MarkShown();
-    OnRejected(body.id);
+    OnWithdrawn(challengeId);
 }
 
 void ChallengesController::SetRejectChallengeRequestData(const ServiceReply& reply) {

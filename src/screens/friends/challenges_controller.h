@@ -57,8 +57,9 @@ public:
     void RejectChallenge(const DataHandlers::ChallengeRejectData& body);
     void SetRejectChallengeRequestData(const ServiceReply& reply);
 
-    /// The id of a challenge whose rejection has been sent.
-    Event<const std::string&> OnRejected;
+    /// The id of a challenge whose rejection has been sent, or whose accept may have been taken without a match coming
+    /// back: no list shows it until it has been loaded anew.
+    Event<const std::string&> OnWithdrawn;
 
     /// Lines up the pool's `ChallengesData` rows, and is as high as those on show.
     Ref<SceneObject> sentContainer;
@@ -73,6 +74,7 @@ public:
 
 private:
     void SendAccept(const Challenges& challenge);
+    void Withdraw(const std::string& challengeId);
     void Split();
     void ShowMoreSent();
     void DisplaySentData();

@@ -30,7 +30,7 @@ void JostraController::OnCreate() {
 
 void JostraController::OnFirstFrame() {
     buttonChallengeField->onClick.Subscribe(Bind(this, &JostraController::OnButtonClick));
-    ChallengesController::Instance->OnRejected.Subscribe(Bind(this, &JostraController::OnRejected));
+    ChallengesController::Instance->OnWithdrawn.Subscribe(Bind(this, &JostraController::OnWithdrawn));
 }
 
 void JostraController::GetFirstData(const std::string& friendID, const std::string& friendName) {
@@ -91,7 +91,7 @@ void JostraController::Forget() {
     noHistory->SetActive(false);
 }
 
-void JostraController::OnRejected(const std::string& challengeId) {
+void JostraController::OnWithdrawn(const std::string& challengeId) {
     if (std::erase_if(data.challanges, [&](const auto& each) { return each.id == challengeId; }) == 0) return;
     DisplayChallengesData();
     challengesContainer->Object().MarkShown();

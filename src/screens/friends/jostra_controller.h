@@ -45,7 +45,7 @@ public:
 
 private:
     void ShowRows(RowList& list, std::string_view status, SceneObject& noRows);
-    void OnRejected(const std::string& challengeId);
+    void OnWithdrawn(const std::string& challengeId);
 
     std::string _friendID;
 };

@@ -108,11 +108,19 @@ void MyAccountService::SendChallengeRequestToApi(const std::string& friendID) {
     isChallengingFriend = false;
 }
 
-void MyAccountService::AwaitPaidGame(const GameScripts::ServiceCall& call) {
-    MatchGuard::Get().Hold(call, Bind(this, [this](GameScripts::CallFailure) { ReportNoMatch(); }));
+void MyAccountService::AwaitPaidGame(const GameScripts::ServiceCall& call, Action inDoubt) {
+    MatchGuard::Get().Hold(
+        call, Bind(this, [this, inDoubt](GameScripts::CallFailure failure) { ReportNoMatch(failure, inDoubt); }));
 }
 
-void MyAccountService::ReportNoMatch() {
+void MyAccountService::ReportNoMatch(GameScripts::CallFailure failure, const Action& inDoubt) {
+    using enum GameScripts::CallFailure;
+    if (failure == NoReply || failure == Unreadable) {
+        FindGameController& search = *FindGameController::Instance();
+        search.ShowSlide();
+        search.ShowEntryInDoubt();
+        return inDoubt();
+    }
     const std::string& slide = GuiSlider::Instance()->current->description;
     // The deposit slide is a refused challenge's whole answer.
     if (slide == Slides::kDeposit) return;

@@ -57,7 +57,8 @@ public:
     void SendChallengeRequestToApi(const std::string& friendID);
 
     /// Keeps the lobby from paying again until the post or the accept of a challenge is over, and reports its failure.
-    void AwaitPaidGame(const GameScripts::ServiceCall& call);
+    /// `inDoubt` runs after one that reached the service and brought back no match, as the entry may have been taken.
+    void AwaitPaidGame(const GameScripts::ServiceCall& call, Action inDoubt = {});
     /// Starts the match in the reply to either, if it brings one.
     void StartPaidGameOf(const ServiceReply& reply);
     void StartPaidGame(const std::string& gameType, const Kestrune::Model::SerializedData::VqFindGame& record);
@@ -97,7 +98,7 @@ public:
 
 private:
     void SetTier(const std::string& gameType);
-    void ReportNoMatch();
+    void ReportNoMatch(GameScripts::CallFailure failure, const Action& inDoubt);
     Routine DeleteFriendRequest(Action removeEntry);
     Routine DeleteFriend(std::string friendId);
 

@@ -112,6 +112,12 @@ void FindGameController::OnSearchFailed(bool isFree, GameScripts::CallFailure fa
         return ShowNoMatch(
             "The service could not be reached, and nothing was charged. Check your connection and try again.");
     }
+    ShowEntryInDoubt();
+}
+
+void FindGameController::ShowEntryInDoubt() {
+    ShowPlayer();
+    opponentNameText->SetText("");
     ShowNoMatch("No match came back, but your entry may have been taken. Your game history will show it.");
     VqConnect().GetCoins();
 }

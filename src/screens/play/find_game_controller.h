@@ -45,6 +45,9 @@ public:
     std::optional<VqFindGame> ReadMatch(const GUI::ServiceReply& reply);
     /// Plays a match that was found elsewhere.
     void StartGame(const VqFindGame& record);
+    /// For a paid request that reached the service and brought back no match: it may have taken the entry all the
+    /// same, so the player is sent to the history rather than asked to try again.
+    void ShowEntryInDoubt();
 
     void OnGetFreeOrPaidGame(const GUI::ServiceReply& reply);
     void SetBeatTheScoreData(const GameScripts::VelquinConnect::VqBeatTheScoreGame& game);

@@ -51,7 +51,7 @@ TEST_P(EveryRoad, PaysOnceForADoubleTapAndReachesTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(Challenges, EveryRoad, ::testing::ValuesIn(kRoads));
 
-TEST_F(Challenges, OneThatBringsNoMatchSaysSoAndCanBeTriedAgain) {
+TEST_F(Challenges, OneThatIsTurnedDownSaysSoAndCanBeTriedAgain) {
     const struct {
         const Road& road;
         const char* body;
@@ -60,7 +60,6 @@ TEST_F(Challenges, OneThatBringsNoMatchSaysSoAndCanBeTriedAgain) {
     } cases[] = {
         {kRoads[0], R"({"game_id":"nocoins"})", 200, "deposit"},
         {kRoads[0], "{}", 402, "deposit"},
-        {kRoads[0], "<html>", 200, "friends"},
         {kRoads[3], R"({"game_id":"nocoins"})", 200, "deposit"},
         {kRoads[3], "{}", 409, "challenges"},
     };
@@ -73,10 +72,74 @@ TEST_F(Challenges, OneThatBringsNoMatchSaysSoAndCanBeTriedAgain) {
         EXPECT_EQ(Reads("The challenge could not be started."), game.Slide() != "deposit");
         Go({std::string(slide) + "-back"});
     }
-    EXPECT_THAT(Bodies(kChallenge), SizeIs(3));
+    EXPECT_THAT(Bodies(kChallenge), SizeIs(2));
     EXPECT_THAT(Bodies(kAccept), SizeIs(2));
     EXPECT_EQ(Spent(), 0);
 }
+
+/// A reply to a challenge's post or accept that is lost after the service acted on it, or that is not the service's.
+struct LostReply {
+    const char* name;
+    const Road* road;
+    bool charged;
+    /// For an accept: the list that offered it, and the taps that load it anew.
+    const char* list = nullptr;
+    std::vector<std::string> reload = {};
+};
+
+void PrintTo(const LostReply& lost, std::ostream* out) {
+    *out << lost.name;
+}
+
+const LostReply kLostReplies[] = {
+    {"SendingHungUp", &kRoads[0], true},
+    {"SendingUnreadable", &kRoads[0], false},
+    {"AcceptingHungUp", &kRoads[3], true, "friends/challenges", {"challenges-back", "open-challenges"}},
+    {"AcceptingUnreadable", &kRoads[3], false, "friends/challenges", {"challenges-back", "open-challenges"}},
+    {"AcceptingInTheRecordHungUp", &kRoads[4], true, "friends/jostrahistory", {"friendjostra-back", "friend-record-1"}},
+    {"AcceptingInTheRecordUnreadable",
+     &kRoads[4],
+     false,
+     "friends/jostrahistory",
+     {"friendjostra-back", "friend-record-1"}},
+};
+
+class LostReplies : public FriendsFixture, public ::testing::WithParamInterface<LostReply> {
+protected:
+    /// Whether Ines's challenge can be accepted where the road leads.
+    bool OffersTheChallenge() {
+        return GetParam().road->path == std::string(kAccept) &&
+               (game.Slide() == "challenges" ? Reads("Ines") : game.CanTap("record-accept-0"));
+    }
+};
+
+TEST_P(LostReplies, SayTheEntryMayHaveBeenTakenAndOfferTheChallengeAgainOnlyOnceReloaded) {
+    const LostReply& lost = GetParam();
+    if (lost.charged) {
+        service.HangUp(lost.road->path, TestService::When::AfterServing, 1);
+    } else {
+        service.Nonsense(lost.road->path, 1);
+    }
+    Go(lost.road->taps);
+    Go({lost.road->pays});
+    EXPECT_EQ(game.Slide(), "search");
+    EXPECT_TRUE(Reads("No match came back, but your entry may have been taken. Your game history will show it."));
+    EXPECT_EQ(Spent(), lost.charged ? 500 : 0);
+    if (!lost.list) return;
+
+    // The list that offered it cannot be loaded for now, and shows what it had.
+    service.HangUp(lost.list);
+    Go({"search-back"});
+    Go(lost.road->taps);
+    EXPECT_TRUE(Reads("This could not be loaded"));
+    EXPECT_FALSE(OffersTheChallenge());
+    service.Heal(lost.list);
+    Go(lost.reload);
+    EXPECT_EQ(OffersTheChallenge(), !lost.charged);
+    EXPECT_THAT(Bodies(lost.road->path), SizeIs(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Challenges, LostReplies, ::testing::ValuesIn(kLostReplies));
 
 TEST_F(Challenges, NoneIsSentOrAcceptedWithLocationOff) {
     game.options.config = R"({"location": null})";

@@ -12,62 +12,146 @@ using ::testing::SizeIs;
 
 constexpr float kGaps[] = {0.1f, 0.25f, 0.4f, 0.5f};
 
-/// A tap on `first`, and a second one on `second` `gap` seconds after it, from press to press.
-void TapTwice(TestGame& game, Vec2 first, Vec2 second, float gap) {
+/// A tap on `first`, and a second one on `second` `gap` seconds after it, from press to press; then `after` seconds.
+void TapTwice(TestGame& game, Vec2 first, Vec2 second, float gap, float after = 1) {
     ASSERT_TRUE(game.Driver().PointerDown(first));
     ASSERT_TRUE(game.Driver().PointerUp(first));
     game.Wait(gap - 2.f / Drive::Driver::kFrameRate);
     ASSERT_TRUE(game.Driver().PointerDown(second));
     ASSERT_TRUE(game.Driver().PointerUp(second));
-    game.Wait(1);
+    game.Wait(after);
 }
 
-/// A way to pay from home: the taps before, the one that brings up the paying button, that button, the request that
-/// it sends, and the way back home.
-struct Payment {
-    const char* name;
-    std::vector<std::string> before;
-    std::string opens, pays, path;
-    std::vector<std::string> home;
+/// A tap on a control, or anything else that a player does on the way.
+struct Step {
+    /// Implicit, so that a row reads as the taps that it makes.
+    Step(const char* control)
+        : act([control = std::string(control)](TestGame& game) {
+              game.Tap(control);
+              game.Wait(0.5f);
+          }) {}
+    explicit Step(std::function<void(TestGame&)> act) : act(std::move(act)) {}
+
+    std::function<void(TestGame&)> act;
 };
 
-void PrintTo(const Payment& payment, std::ostream* out) {
-    *out << payment.name;
+void Follow(TestGame& game, const std::vector<Step>& steps) {
+    for (const Step& step : steps) step.act(game);
 }
 
-const Payment kPayments[] = {
-    {"PaidTier", {}, "play-paid", "tier-1-play", "game/find/paid/1", {"playformoney-back", "play-back"}},
-    {"Tournament", {}, "open-tournament", "tournament-play", "vqtournament/game/find", {"tournament-back"}},
+const Step kToTheMatch{[](TestGame& game) { ASSERT_TRUE(game.WaitForScene(kMatchScene)); }};
+const Step kUnseenResults{[](TestGame& game) {
+    // The service goes on reporting them, so that they come up at the start.
+    game.Service().Heal("game/notifications");
+    game.Service().Replace("game/shown", "{}");
+    game.Service().Replace("game/shownall", "{}");
+    game.Restart();
+    ASSERT_TRUE(ReachLobby(game));
+    ASSERT_TRUE(game.WaitForSlide("notifications"));
+}};
+/// Logged out, and on the way to logging in again, with the e-mail and the password typed.
+const Step kAGuest{[](TestGame& game) {
+    Follow(game, {"footer-settings", "settings-login", "footer-home", "login-logout", "prompt-login"});
+    const LocalService::Login login = game.Service().DemoLogin();
+    game.Fill("login-email", login.email);
+    game.Fill("login-password", login.password);
+    Follow(game, {"login-back", "login-logout"});
+}};
+
+/// A control that pays, sends or deletes something at the service: the steps that lead to the tap that brings it up,
+/// that tap, the control, the call that it makes ("VERB path", or a path), and the way back to just before that tap.
+struct Commit {
+    const char* name;
+    std::vector<Step> before;
+    std::string opens, control, call;
+    std::vector<Step> back;
+    bool pays = false;
+};
+
+void PrintTo(const Commit& commit, std::ostream* out) {
+    *out << commit.name;
+}
+
+constexpr char kChallenge[] = "friends/challenge", kAccept[] = "friends/challenge/accept",
+               kReject[] = "friends/challenge/reject", kUnlink[] = "account/unlink/device";
+
+const Commit kCommits[] = {
+    {"PaidTier", {}, "play-paid", "tier-1-play", "game/find/paid/1", {"playformoney-back", "play-back"}, true},
+    {"Tournament", {}, "open-tournament", "tournament-play", "vqtournament/game/find", {"tournament-back"}, true},
     {"BeatTheScore",
      {},
      "open-beat-the-score",
      "beat-the-score-play",
      "vqtournament/beatthescore/game/find",
-     {"beatthescore-back"}},
+     {"beatthescore-back"},
+     true},
     {"ChallengingAFriend",
      {"open-friends", "friends-tab-list"},
      "friend-challenge-1",
      "tier-2-play",
-     "friends/challenge",
-     {"playformoney-back", "friends-back"}},
+     kChallenge,
+     {"playformoney-back", "friends-back", "open-friends", "friends-tab-list"},
+     true},
     {"PickingTheFriend",
      {"play-paid"},
      "tier-2-challenge",
      "friend-challenge-1",
-     "friends/challenge",
-     {"friends-back"}},
-    {"Accepting", {}, "open-challenges", "challenge-accept-0", "friends/challenge/accept", {"challenges-back"}},
+     kChallenge,
+     {"friends-back", "play-paid"},
+     true},
+    {"Accepting", {}, "open-challenges", "challenge-accept-0", kAccept, {"challenges-back"}, true},
+    {"AcceptingInTheRecord",
+     {"open-friends", "friends-tab-list"},
+     "friend-record-1",
+     "record-accept-0",
+     kAccept,
+     {"friendjostra-back", "friends-tab-list"},
+     true},
+    {"Declining", {}, "open-challenges", "challenge-reject-0", kReject, {"challenges-back"}},
+    {"DecliningInTheRecord",
+     {"open-friends", "friends-tab-list"},
+     "friend-record-0",
+     "record-reject-0",
+     kReject,
+     {"friendjostra-back", "friends-tab-list"}},
+    {"AcceptingAFriend", {}, "open-friends", "request-accept-0", "friends/manage", {"friends-back"}},
+    {"DecliningAFriend", {}, "open-friends", "request-decline-0", "friends/manage", {"friends-back"}},
+    {"RemovingAFriend",
+     {"open-friends", "friends-tab-list"},
+     "friend-remove-1",
+     "remove-friend-yes",
+     "friends/remove",
+     {"remove-friend-no"}},
+    {"FreeMatch", {"footer-settings"}, "footer-home", "play-free", "game/find/free", {"footer-settings"}},
+    {"LoggingOutAtHome", {"footer-settings"}, "footer-home", "login-logout", kUnlink, {"footer-settings"}},
+    {"LoggingOutInTheSettings", {}, "footer-settings", "settings-login", kUnlink, {"footer-home"}},
+    {"LoggingIn", {kAGuest}, "prompt-login", "login-submit", "account/link/email", {"login-back", "login-logout"}},
+    {"Avatar", {"open-profile"}, "profile-avatar", "avatar-1", "PUT account", {"avatars-close"}},
+    {"Name", {"open-profile"}, "profile-rename", "profile-name-save", "PUT account", {"profile-rename"}},
+    {"ViewingAResult",
+     {kUnseenResults, "result-view-0"},
+     "singleresult-back",
+     "result-view-0",
+     "game/shown",
+     {"result-view-0"}},
+    {"RevealingTheResults",
+     {kUnseenResults, "result-view-0"},
+     "singleresult-back",
+     "results-reveal",
+     "game/shownall",
+     {"result-view-0"}},
+    {"EndingTheMatch", {"play-free", kToTheMatch}, "exit", "exit-yes", "game/result", {"exit-no"}},
 };
 
 /// A tap that brings up a screen, and a second one on a spot of that screen.
 class TwoTaps : public FriendsFixture {
 protected:
     /// Where `control` comes up after the taps `way`, learnt by going there at a player's pace; then the taps `back`.
-    Vec2 SpotOf(const std::vector<std::string>& way, const std::string& control, const std::vector<std::string>& back) {
+    Vec2 SpotOf(const std::vector<std::string>& way, const std::string& control, const std::vector<Step>& back) {
         Go(way);
         EXPECT_TRUE(game.WaitForControl(control));
         const Vec2 spot = *Drive::FindControl(control);
-        Go(back);
+        Follow(game, back);
         return spot;
     }
 
@@ -78,40 +162,43 @@ protected:
     }
 };
 
-class EveryPayment : public TwoTaps, public ::testing::WithParamInterface<Payment> {
+class EveryCommittingControl : public TwoTaps, public ::testing::WithParamInterface<Commit> {
 protected:
-    Vec2 PayingSpot() {
-        const Payment& payment = GetParam();
-        Go(payment.before);
-        return SpotOf({payment.opens}, payment.pays, payment.home);
-    }
-
-    void DoubleTap(Vec2 spot, float gap) {
-        Go(GetParam().before);
-        OpenThenTap(GetParam().opens, spot, gap);
+    /// So far, of the row's call.
+    std::size_t Calls() const {
+        const std::string& call = GetParam().call;
+        const std::size_t space = call.find(' ');
+        if (space == std::string::npos) return service.Requests(call).size();
+        const auto requests = service.Requests(call.substr(space + 1));
+        return std::ranges::count(requests, call.substr(0, space), &LocalService::Request::verb);
     }
 };
 
-TEST_P(EveryPayment, TakesNothingForADoubleTapAndPaysForADeliberateTap) {
-    const Payment& payment = GetParam();
-    const Vec2 spot = PayingSpot();
+TEST_P(EveryCommittingControl, WorksOnlyForADeliberateTapAfterItCameUp) {
+    const Commit& commit = GetParam();
+    Follow(game, commit.before);
+    const std::string slide = game.Slide();
+    const Vec2 spot = SpotOf({commit.opens}, commit.control, commit.back);
     for (const float gap : kGaps) {
         SCOPED_TRACE(gap);
-        ASSERT_EQ(game.Slide(), "home");
-        DoubleTap(spot, gap);
-        EXPECT_TRUE(game.CanTap(payment.pays)) << "the opening tap opened it";
-        EXPECT_THAT(service.Requests(payment.path), IsEmpty());
+        ASSERT_EQ(game.Slide(), slide);
+        const std::size_t calls = Calls();
+        OpenThenTap(commit.opens, spot, gap);
+        EXPECT_TRUE(game.CanTap(commit.control)) << "the opening tap opened it";
+        EXPECT_EQ(Calls(), calls);
         EXPECT_EQ(Spent(), 0);
-        Go(payment.home);
+        Follow(game, commit.back);
     }
-    Go(payment.before);
-    Go({payment.opens, payment.pays});
-    EXPECT_THAT(service.Requests(payment.path), SizeIs(1));
+    const std::size_t calls = Calls();
+    Go({commit.opens, commit.control});
+    game.Wait(1.5f);
+    EXPECT_EQ(Calls(), calls + 1);
+    if (!commit.pays) return;
     ASSERT_TRUE(game.WaitForScene(kMatchScene));
     EXPECT_GT(Spent(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(DoubleTaps, EveryPayment, ::testing::ValuesIn(kPayments));
+INSTANTIATE_TEST_SUITE_P(DoubleTaps, EveryCommittingControl, ::testing::ValuesIn(kCommits));
 
 /// A control where nothing is at stake, on a slide that a tap brings up: the taps before, the one that brings it up,
 /// the control, the way back to the opening tap, how to tell that a tap worked the control, and the way home after.
@@ -119,7 +206,7 @@ struct QuickTap {
     const char* name;
     std::vector<std::string> before;
     std::string opens, control;
-    std::vector<std::string> back;
+    std::vector<Step> back;
     std::function<bool(TestGame&)> worked;
     std::vector<std::string> home;
 };
@@ -168,6 +255,29 @@ TEST_P(QuickTaps, WorkAMomentAfterTheirSlideCameIn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NothingAtStake, QuickTaps, ::testing::ValuesIn(kQuickTaps));
+
+using AddingAFriend = FriendsFixture;
+
+/// The service answers at once, and refuses a request that it has had already.
+TEST_F(AddingAFriend, SendsANameOnceAndNeverCallsARequestThatWentRefused) {
+    constexpr char kSent[] = "Friend Request Sent Successfully..";
+    Go({"open-friends", "friends-add"});
+    ASSERT_TRUE(game.WaitForControl("add-friend-send"));
+    const Vec2 send = *Drive::FindControl("add-friend-send");
+    for (const float gap : {0.12f, 0.25f, 0.6f}) {
+        SCOPED_TRACE(gap);
+        const std::size_t posts = Bodies("friends/add").size();
+        game.Fill("add-friend-name", "Kenji");
+        TapTwice(game, send, send, gap, 0.1f);
+        EXPECT_THAT(Bodies("friends/add"), SizeIs(posts + 1));
+        EXPECT_TRUE(Reads(kSent));
+        game.Wait(1);
+        EXPECT_FALSE(Reads(kSent) || Reads("Kenji"));
+    }
+    game.Fill("add-friend-name", "Nobody");
+    Go({"add-friend-send"});
+    EXPECT_TRUE(Reads("Please Enter a valid username")) << "only a name that has gone reads as sent";
+}
 
 /// A rematch challenges the last opponent again at the tier that the player then picks, under the rematch button.
 class Rematches : public FriendsFixture {
@@ -222,6 +332,36 @@ TEST_F(Rematches, FromTheTablesResultPayOnlyForADeliberateTap) {
             ASSERT_TRUE(game.Driver().PointerUp(tierSpot));
             game.Wait(1);
         });
+    }
+}
+
+/// The add-friend panel comes up with a name typed in only when the lobby opens at it from the table's result.
+TEST_F(TwoTaps, AFriendRequestFromTheTablesResultGoesOnlyForADeliberateTap) {
+    constexpr char kSend[] = "add-friend-send";
+    Go({"open-friends", "friends-add"});
+    ASSERT_TRUE(game.WaitForControl(kSend));
+    const Vec2 send = *Drive::FindControl(kSend);
+    Go({"add-friend-back", "friends-back"});
+    for (const float gap : {0.f, 0.1f, 0.25f, 0.4f}) {
+        SCOPED_TRACE(gap);
+        const std::size_t posts = Bodies("friends/add").size();
+        Go({"play-free"});
+        ASSERT_TRUE(EndMatch(game));
+        game.Tap("result-add-friend");
+        ASSERT_TRUE(game.WaitUntil(
+            [&] {
+                const SceneObject* shown = Engine::Current().GetInput().ObjectAt(send);
+                return shown && shown->Name() == kSend;
+            },
+            "the button under the finger"));
+        game.Wait(gap);
+        ASSERT_TRUE(game.Driver().PointerDown(send));
+        ASSERT_TRUE(game.Driver().PointerUp(send));
+        game.Wait(1);
+        EXPECT_THAT(Bodies("friends/add"), SizeIs(posts));
+        Go({kSend});
+        EXPECT_THAT(Bodies("friends/add"), SizeIs(posts + 1));
+        Go({"add-friend-back", "friends-back"});
     }
 }
 
