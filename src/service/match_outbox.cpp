@@ -54,20 +54,19 @@ std::vector<KeptMatch> KeptMatches() {
 
 void MatchOutbox::Restore(double now) {
     for (KeptMatch& kept : KeptMatches()) {
-        Begin(std::move(kept.account), kept.tournament, nullptr, false);
-        _matches.back().endedAt = now;
+        Begin(kept.account, kept.tournament, nullptr, false);
+        Match& match = _matches.back();
+        match.endedAt = now;
+        match.serviceId = MatchIdOf(kept.body);
         const auto add = [&](std::string path, std::string body, unsigned variant) {
-            const std::string serviceId = MatchIdOf(body);
-            _entries.push_back({.id = ++_lastId,
-                                .match = _current,
-                                .isResult = variant == kMatchResult,
-                                .endpoint = {.method = HttpMethod::Post,
-                                             .path = std::move(path),
-                                             .body = std::move(body),
-                                             .logs = Logs::UrlThenBody,
-                                             .variant = variant | kOutlivesScene},
-                                .serviceId = serviceId,
-                                .madeAt = now});
+            match.posts.push_back({.isResult = variant == kMatchResult,
+                                   .endpoint = {.method = HttpMethod::Post,
+                                                .path = std::move(path),
+                                                .body = std::move(body),
+                                                .logs = Logs::UrlThenBody,
+                                                .variant = variant | kOutlivesScene,
+                                                .account = kept.account},
+                                   .madeAt = now});
         };
         if (!kept.scoreBody.empty()) add(std::move(kept.scorePath), std::move(kept.scoreBody), kMatchScore);
         add(std::move(kept.path), std::move(kept.body), kMatchResult);
@@ -76,123 +75,104 @@ void MatchOutbox::Restore(double now) {
 }
 
 void MatchOutbox::Begin(std::string account, bool tournament, Ref<SceneObject> table, bool onScreen) {
-    // A match that was left without a result, and has nothing left to send.
-    std::erase_if(_matches, [this](const Match& match) {
-        return std::ranges::none_of(_entries, [&](const Entry& entry) { return entry.match == match.key; });
-    });
-    _matches.push_back({.key = ++_lastId,
+    _matches.push_back({.key = ++_lastKey,
                         .account = std::move(account),
                         .tournament = tournament,
                         .table = table,
                         .onScreen = onScreen});
-    _current = _lastId;
+    _current = _lastKey;
+    Prune();
 }
 
 bool MatchOutbox::IsInPlay() const {
-    const auto current = std::ranges::find(_matches, _current, &Match::key);
-    if (current == _matches.end()) return false;
-    return !current->endedAt || std::ranges::any_of(_entries, [this](const Entry& entry) {
-        return entry.match == _current && entry.isResult && !entry.posted;
-    });
+    const Match* current = Find(_current);
+    return current && (!current->endedAt || std::ranges::any_of(current->posts, [](const Post& post) {
+               return post.isResult && !post.posted;
+           }));
 }
 
 bool MatchOutbox::HasEnded() const {
-    const auto current = std::ranges::find(_matches, _current, &Match::key);
-    return current != _matches.end() && current->endedAt;
+    const Match* current = Find(_current);
+    return current && current->endedAt;
 }
 
 void MatchOutbox::Add(Endpoint endpoint, std::shared_ptr<CallState> asker, bool posted, double now) {
     Match& match = *Find(_current);
     const bool isResult = endpoint.Has(kMatchResult);
+    endpoint.account = match.account;
     if (asker) asker->endpoint.account = match.account;
+    if (match.serviceId.empty()) match.serviceId = MatchIdOf(endpoint.body.value_or(""));
     if (isResult) {
         match.endedAt = match.endedAt.value_or(now);
         // The end of the match is a fresh attempt at its last score, which would otherwise wait out the back-off of
         // the failures during the match.
         if (posted) {
-            for (Entry& entry : _entries) entry.failed = entry.failed && entry.match != match.key;
+            for (Post& post : match.posts) post.failed = false;
         }
-        const auto kept = std::ranges::find_if(
-            _entries, [&](const Entry& entry) { return entry.match == match.key && entry.isResult; });
-        if (kept != _entries.end()) {
-            kept->posted = kept->posted || posted;
-            if (asker) kept->asker = std::move(asker);
+        if (!match.posts.empty() && match.posts.back().isResult) {
+            match.posts.back().posted = true;
+            match.posts.back().asker = std::move(asker);
             return;
         }
     }
-    endpoint.account = match.account;
-    std::string serviceId = MatchIdOf(endpoint.body.value_or(""));
-    _entries.push_back({.id = ++_lastId,
-                        .match = match.key,
-                        .isResult = isResult,
-                        .endpoint = std::move(endpoint),
-                        .serviceId = std::move(serviceId),
-                        .madeAt = now,
-                        .posted = posted,
-                        .asker = std::move(asker)});
+    match.posts.push_back(
+        {.isResult = isResult, .endpoint = std::move(endpoint), .madeAt = now, .posted = posted, .asker = asker});
     // A new score speaks for the match in place of one that is held up.
-    if (!isResult) DropOlderScores(match.key, true);
+    if (!isResult) DropOlderScores(match, true);
     if (match.endedAt) Keep();
 }
 
-MatchOutbox::Entry* MatchOutbox::Next(const std::string& account, double now) {
+MatchOutbox::Match* MatchOutbox::Next(const std::string& account, double now) {
     if (_out != 0) return nullptr;
-    std::vector<int> patient;
-    for (const Entry& entry : _entries) {
-        if (entry.isResult && entry.posted && now - entry.madeAt >= kResultPatience) patient.push_back(entry.match);
-    }
-    for (const int match : patient) DropOlderScores(match);
-    for (const Match& match : _matches) {
+    for (Match& match : _matches) {
+        const bool resultWaits = !match.posts.empty() && match.posts.back().isResult && match.posts.back().posted;
+        if (resultWaits && now - match.posts.back().madeAt >= kResultPatience) DropOlderScores(match, false);
         if (match.endedAt && now - *match.endedAt >= kScoreSeconds) GiveUpScores(match, "10 minutes");
     }
     const bool waitIsOver = now >= WakeAt();
-
-    // The ids of the service that an earlier post holds.
+    // The ids at the service of the matches whose posts are held up.
     std::set<std::string> held;
-    for (Entry& entry : _entries) {
-        const Match& match = *Find(entry.match);
+    for (Match& match : _matches) {
+        if (match.posts.empty()) continue;
+        const Post& first = match.posts.front();
         const bool mayGo =
-            entry.posted && (!entry.failed || waitIsOver) && (match.account.empty() || match.account == account);
-        if (mayGo && !held.contains(entry.serviceId)) return &entry;
-        held.insert(entry.serviceId);
+            first.posted && (!first.failed || waitIsOver) && (match.account.empty() || match.account == account);
+        if (mayGo && !held.contains(match.serviceId)) return &match;
+        held.insert(match.serviceId);
     }
     return nullptr;
 }
 
 double MatchOutbox::WakeAt() const {
-    return ResultWaitsOnScreen() ? _waits.NextAttemptWithin(kOnScreenWait) : _waits.NextAttempt();
+    const bool resultOnScreen = std::ranges::any_of(_matches, [](const Match& match) {
+        return match.onScreen && match.table && match.endedAt && !match.posts.empty();
+    });
+    return resultOnScreen ? _waits.NextAttemptWithin(kOnScreenWait) : _waits.NextAttempt();
 }
 
-const MatchOutbox::Entry* MatchOutbox::Out() const {
-    const auto out = std::ranges::find(_entries, _out, &Entry::id);
-    return out == _entries.end() ? nullptr : &*out;
+const MatchOutbox::Match* MatchOutbox::Out() const {
+    return Find(_out);
 }
 
 void MatchOutbox::Ended(bool settles, bool gotReply, double now) {
-    const auto entry = std::ranges::find(_entries, std::exchange(_out, 0), &Entry::id);
-    if (entry == _entries.end()) return;
-    Match& match = *Find(entry->match);
-    const bool wasKept = match.endedAt.has_value();
+    Match* match = Find(std::exchange(_out, 0));
+    if (!match || match->posts.empty()) return;
+    Post& post = match->posts.front();
     if (settles) {
         _waits.Reset();
         _lastGotNoReply = false;
-        if (entry->isResult) {
-            EraseMatch(match.key);
-        } else {
-            _entries.erase(entry);
+        match->posts.pop_front();
+    } else {
+        _waits.Failed(now);
+        _lastGotNoReply = !gotReply;
+        post.failed = true;
+        if (!post.isResult) {
+            if (match->endedAt && ++match->scoreTries >= kScoreTries) GiveUpScores(*match, "8 tries");
+            DropOlderScores(*match, false);
         }
-        if (wasKept) Keep();
-        return;
     }
-
-    _waits.Failed(now);
-    _lastGotNoReply = !gotReply;
-    entry->failed = true;
-    if (!entry->isResult) {
-        if (match.endedAt && ++match.scoreTries >= kScoreTries) GiveUpScores(match, "8 tries");
-        DropOlderScores(match.key);
-    }
-    if (wasKept) Keep();
+    if (match->endedAt) Keep();
+    Prune();
 }
 
 bool MatchOutbox::Hurry() {
@@ -201,86 +181,62 @@ bool MatchOutbox::Hurry() {
     return true;
 }
 
-const MatchOutbox::Match* MatchOutbox::MatchOf(const Entry& entry) const {
-    const auto match = std::ranges::find(_matches, entry.match, &Match::key);
-    return match == _matches.end() ? nullptr : &*match;
-}
-
 bool MatchOutbox::IsBusy() const {
-    if (!_entries.empty()) return true;
-    const auto current = std::ranges::find(_matches, _current, &Match::key);
-    return current != _matches.end() && current->table && !current->endedAt;
+    const Match* current = Find(_current);
+    return std::ranges::any_of(_matches, [](const Match& match) { return !match.posts.empty(); }) ||
+           (current && current->table && !current->endedAt);
 }
 
 bool MatchOutbox::HoldsTournamentGame() const {
-    return std::ranges::any_of(_entries, [this](const Entry& entry) { return MatchOf(entry)->tournament; });
+    return std::ranges::any_of(_matches, [](const Match& match) { return match.tournament && !match.posts.empty(); });
 }
 
-MatchOutbox::Match* MatchOutbox::Find(int key) {
+const MatchOutbox::Match* MatchOutbox::Find(int key) const {
     const auto match = std::ranges::find(_matches, key, &Match::key);
     return match == _matches.end() ? nullptr : &*match;
 }
 
-void MatchOutbox::DropOlderScores(int match, bool onlyFailed) {
-    const auto newest = std::ranges::find_if(_entries.rbegin(), _entries.rend(), [&](const Entry& entry) {
-        return entry.match == match && !entry.isResult;
-    });
-    if (newest == _entries.rend()) return;
-    const int keep = newest->id;
-    std::size_t dropped = 0;
-    std::erase_if(_entries, [&](Entry& entry) {
-        const bool drops = entry.match == match && !entry.isResult && entry.id != keep && entry.id != _out &&
-                           (entry.failed || !onlyFailed);
-        if (drops) {
-            ++dropped;
-            if (entry.asker) entry.asker->Fail(CallFailure::NoReply);
-        }
+void MatchOutbox::DropOlderScores(Match& match, bool onlyFailed) {
+    const auto newest =
+        std::ranges::find_if(match.posts.rbegin(), match.posts.rend(), [](const Post& post) { return !post.isResult; });
+    if (newest == match.posts.rend()) return;
+    const Post* out = _out == match.key ? &match.posts.front() : nullptr;
+    const std::size_t dropped = std::erase_if(match.posts, [&](Post& post) {
+        const bool drops = !post.isResult && &post != &*newest && &post != out && (post.failed || !onlyFailed);
+        if (drops && post.asker) post.asker->Fail(CallFailure::NoReply);
         return drops;
     });
     if (dropped > 0) Log::Info("{} score posts give way to the match's last score", dropped);
 }
 
-void MatchOutbox::GiveUpScores(const Match& match, std::string_view why) {
-    const auto isScore = [&](const Entry& entry) {
-        return entry.match == match.key && !entry.isResult && entry.id != _out;
-    };
-    if (std::ranges::none_of(_entries, isScore)) return;
+void MatchOutbox::GiveUpScores(Match& match, std::string_view why) {
+    const Post* out = _out == match.key ? &match.posts.front() : nullptr;
+    const std::size_t dropped =
+        std::erase_if(match.posts, [&](const Post& post) { return !post.isResult && &post != out; });
+    if (dropped == 0) return;
     Log::Warning("The service has not taken the last score of a match within {} of its end; its result goes without it",
                  why);
-    std::erase_if(_entries, isScore);
-    // It goes in the score's place, when the score would have gone again.
-    for (Entry& entry : _entries) entry.failed = entry.failed || entry.match == match.key;
+    // The result goes in the score's place, when the score would have gone again.
+    for (Post& post : match.posts) post.failed = true;
     Keep();
 }
 
-void MatchOutbox::EraseMatch(int key) {
-    std::erase_if(_entries, [&](const Entry& entry) { return entry.match == key; });
-    std::erase_if(_matches, [&](const Match& match) { return match.key == key && key != _current; });
+void MatchOutbox::Prune() {
+    std::erase_if(_matches, [this](const Match& match) { return match.posts.empty() && match.key != _current; });
 }
 
 void MatchOutbox::Keep() const {
     std::vector<KeptMatch> kept;
     for (const Match& match : _matches) {
-        if (!match.endedAt) continue;
-        KeptMatch record{.account = match.account, .tournament = match.tournament};
-        for (const Entry& entry : _entries) {
-            if (entry.match != match.key) continue;
-            std::string& path = entry.isResult ? record.path : record.scorePath;
-            std::string& body = entry.isResult ? record.body : record.scoreBody;
-            path = entry.endpoint.path;
-            body = entry.endpoint.body.value_or("");
+        if (!match.endedAt || match.posts.empty() || !match.posts.back().isResult) continue;
+        KeptMatch& record = kept.emplace_back(KeptMatch{.account = match.account, .tournament = match.tournament});
+        for (const Post& post : match.posts) {
+            (post.isResult ? record.path : record.scorePath) = post.endpoint.path;
+            (post.isResult ? record.body : record.scoreBody) = post.endpoint.body.value_or("");
         }
-        if (!record.body.empty()) kept.push_back(std::move(record));
     }
     if (kept.empty()) return Host().settings.DeleteKey(kKeptMatchesSave);
     Host().settings.SetString(kKeptMatchesSave, WriteJson(kept));
-}
-
-bool MatchOutbox::ResultWaitsOnScreen() const {
-    return std::ranges::any_of(_entries, [this](const Entry& entry) {
-        const Match* match = MatchOf(entry);
-        return entry.isResult && entry.posted && match && match->onScreen && match->table;
-    });
 }
 
 }  // namespace Solitaire::GameScripts

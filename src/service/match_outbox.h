@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/json.h"
@@ -44,30 +45,28 @@ std::vector<KeptMatch> KeptMatches();
 ///
 /// One post is out at a time. The posts of one id at the service go strictly in order, an earlier game's before a
 /// later one's, while posts of other ids do not wait on them; a post goes only under a token of its match's account.
-/// Of a match's scores that have not gone, only the newest is worth sending once something has held them up. Failures
-/// space the attempts by growing waits, which any settled post ends. The outbox decides; its owner sends what `Next`
-/// gives and says how it ended.
+/// Of a match's scores that are held up, only the newest is worth sending. A post that fails waits for its time,
+/// which grows with each failure and ends with any settled post. The outbox decides; its owner sends the first post of
+/// the match that `Next` gives, and says how it ended.
 class MatchOutbox {
 public:
-    struct Entry {
-        int id = 0;
-        int match = 0;
+    struct Post {
         bool isResult = false;
         Endpoint endpoint;
-        /// The id that the service knows the match by.
-        std::string serviceId;
         double madeAt = 0;
         /// A result is made at the end of the match, and posted a moment later or at the next start.
         bool posted = true;
-        /// It has failed once, so it waits for its time; a post that is new goes as soon as it may.
+        /// It has failed, so it waits for its time; a new post goes as soon as it may.
         bool failed = false;
-        /// The call that the asker holds, until the entry is first sent.
+        /// The call that the asker holds, until the post is first sent.
         std::shared_ptr<CallState> asker;
     };
 
     struct Match {
         int key = 0;
         std::string account;
+        /// The id that the service knows it by.
+        std::string serviceId;
         bool tournament = false;
         /// Since its result was made.
         std::optional<double> endedAt;
@@ -77,55 +76,56 @@ public:
         Ref<SceneObject> table;
         /// The table shows its result, and waits for it.
         bool onScreen = false;
+        /// Its scores, then its result.
+        std::deque<Post> posts;
     };
 
     /// Takes what an earlier run kept.
     void Restore(double now);
     /// A match that a scene starts, played under `account`.
     void Begin(std::string account, bool tournament, Ref<SceneObject> table, bool onScreen);
-    /// Whether the last match begun has yet to make its result, or to post the one it kept, so that posts belong to
-    /// it.
+    /// Whether the last match begun has yet to make its result, or to post the one it kept, so that posts are its.
     bool IsInPlay() const;
     /// Whether the last match begun has made its result.
     bool HasEnded() const;
-
-    /// A score or result of the match in play. A result that is not `posted` is kept, not sent, until it is posted.
+    /// A score or result of the last match begun. A result that is not `posted` is kept, not sent, until it is.
     void Add(Endpoint endpoint, std::shared_ptr<CallState> asker, bool posted, double now);
 
-    /// The entry to send now under a token of `account`; null while one is out, or while none may go yet. Gives up the
-    /// scores of ended matches that have had their chances.
-    Entry* Next(const std::string& account, double now);
-    /// When the entries that have failed may go again.
+    /// The match whose first post is to go now under a token of `account`; null while one is out, or while none may
+    /// go yet. Gives up the scores of ended matches that have had their chances.
+    Match* Next(const std::string& account, double now);
+    /// When the posts that have failed may go again.
     double WakeAt() const;
-    void Sent(const Entry& entry) { _out = entry.id; }
-    const Entry* Out() const;
-    /// The entry that was out went back unsent, as its token was of another account.
+    void Sent(const Match& match) { _out = match.key; }
+    /// The match whose first post is out.
+    const Match* Out() const;
+    /// The post that was out went back unsent, as its token was of another account.
     void Held() { _out = 0; }
-    /// Says how the entry that was out ended: whether the service has had its say on it, or has replied at all.
+    /// Says how the post that was out ended: whether the service has had its say on it, or has replied at all.
     void Ended(bool settles, bool gotReply, double now);
-    /// The service has answered a call: if the last attempt got no reply, the next need not wait long. True if it
+    /// The service has answered a call: if the last attempt got no reply, the next need not wait long. True if that
     /// changed the wait.
     bool Hurry();
 
-    const Match* MatchOf(const Entry& entry) const;
     /// A match is in play, or a post waits: an account that changes now would leave them behind.
     bool IsBusy() const;
     /// A tournament game's post waits, which a later game of the tournament, with the same id, must not overtake.
     bool HoldsTournamentGame() const;
 
 private:
-    Match* Find(int key);
-    /// Leaves the newest of the match's scores, any that is out, and with `onlyFailed` those that have not failed.
-    void DropOlderScores(int match, bool onlyFailed = false);
-    void GiveUpScores(const Match& match, std::string_view why);
-    void EraseMatch(int key);
+    const Match* Find(int key) const;
+    Match* Find(int key) { return const_cast<Match*>(std::as_const(*this).Find(key)); }
+    /// Leaves the newest score, any that is out, and with `onlyFailed` those that have not failed.
+    void DropOlderScores(Match& match, bool onlyFailed);
+    void GiveUpScores(Match& match, std::string_view why);
+    /// Forgets the matches that have nothing left to send, but the last one begun.
+    void Prune();
     /// Writes the ended matches to the data folder.
     void Keep() const;
-    bool ResultWaitsOnScreen() const;
 
-    std::deque<Entry> _entries;
+    /// In the order begun.
     std::deque<Match> _matches;
-    int _lastId = 0;
+    int _lastKey = 0;
     int _current = 0;
     int _out = 0;
     BackOff _waits{2, 300};

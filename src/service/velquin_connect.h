@@ -95,9 +95,9 @@ public:
     ServiceCall GetGameHistory(int page);
     ServiceCall GETLeaderBoardHistory(const std::string& tournamentID);
 
-    /// A match that the table starts: its posts go under the account of the token in hand, and none of them, nor any
-    /// later one, under another account's token. A post made with no match in play starts one of its own.
-    void BeginMatch();
+    /// A match that the table starts: its posts go under the account of the token in hand, and none under another
+    /// account's token. A post made with no match in play starts one of its own, whose result no table shows.
+    void BeginMatch(bool onScreen = true);
     // The posts of a match reach the service one at a time, in the order made and also after the table has gone, each
     // again until the service has had its say on it (`MatchOutbox`). A body without a match id is not sent.
     ServiceCall PostScoreData(const std::string& url, const std::string& jsonStr);
@@ -181,8 +181,8 @@ private:
 
     /// A call with nothing sent, which fails so in the next frame.
     ServiceCall Unsent(Endpoint endpoint, CallFailure failure);
-    /// `onScreen` for a table that shows the match's result.
-    void BeginMatch(bool onScreen);
+    ServiceCall PostOfMatch(std::string_view name, unsigned variant, const std::string& url,
+                            const std::string& jsonStr);
     ServiceCall AddToOutbox(Endpoint endpoint, bool posted);
     /// Sends the outbox's next post, or waits for its time.
     void SendFromOutbox();

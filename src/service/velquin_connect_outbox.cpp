@@ -32,10 +32,6 @@ bool Settles(const HttpResult& result, bool isResult) {
 
 }  // namespace
 
-void VelquinConnect::BeginMatch() {
-    BeginMatch(true);
-}
-
 void VelquinConnect::BeginMatch(bool onScreen) {
     const MatchPlayer* player = MPlayer();
     _traffic->outbox.Begin(AccountOf(GETAuthToken()), player && player->currentMode == GameMode::Tournament,
@@ -43,17 +39,19 @@ void VelquinConnect::BeginMatch(bool onScreen) {
 }
 
 ServiceCall VelquinConnect::PostScoreData(const std::string& url, const std::string& jsonStr) {
-    if (MatchIdOf(jsonStr).empty()) return {};
-    Log::Info("PostScoreData");
-    return Send(
-        {.method = HttpMethod::Post, .path = url, .body = jsonStr, .logs = Logs::UrlThenBody, .variant = kMatchScore});
+    return PostOfMatch("PostScoreData", kMatchScore, url, jsonStr);
 }
 
 ServiceCall VelquinConnect::EndGamePost(const std::string& url, const std::string& jsonStr) {
+    return PostOfMatch("EndGamePost", kMatchResult, url, jsonStr);
+}
+
+ServiceCall VelquinConnect::PostOfMatch(std::string_view name, unsigned variant, const std::string& url,
+                                        const std::string& jsonStr) {
     if (MatchIdOf(jsonStr).empty()) return {};
-    Log::Info("EndGamePost");
+    Log::Info("{}", name);
     return Send(
-        {.method = HttpMethod::Post, .path = url, .body = jsonStr, .logs = Logs::UrlThenBody, .variant = kMatchResult});
+        {.method = HttpMethod::Post, .path = url, .body = jsonStr, .logs = Logs::UrlThenBody, .variant = variant});
 }
 
 void VelquinConnect::KeepResult(const std::string& url, const std::string& jsonStr) {
@@ -85,14 +83,15 @@ void VelquinConnect::SendFromOutbox() {
     AskWhetherLinkedAfterMatches();
     if (traffic.changingAccount) return;
     const double now = GameTime::Now();
-    if (MatchOutbox::Entry* entry = traffic.outbox.Next(AccountOf(GETAuthToken()), now)) {
+    if (MatchOutbox::Match* match = traffic.outbox.Next(AccountOf(GETAuthToken()), now)) {
         traffic.outboxTimer.Stop();
-        const bool isFirst = entry->asker != nullptr;
-        const Call call = isFirst ? std::exchange(entry->asker, nullptr)
-                                  : std::make_shared<CallState>(CallState{.endpoint = entry->endpoint});
+        MatchOutbox::Post& post = match->posts.front();
+        const bool isFirst = post.asker != nullptr;
+        const Call call = isFirst ? std::exchange(post.asker, nullptr)
+                                  : std::make_shared<CallState>(CallState{.endpoint = post.endpoint});
         call->madeAt = now;
         call->accountEpoch = traffic.accountEpoch;
-        traffic.outbox.Sent(*entry);
+        traffic.outbox.Sent(*match);
         traffic.outCall = call;
         // The asker's call was logged as it was made.
         if (!isFirst) LogRequest(call->endpoint);
@@ -124,13 +123,13 @@ void VelquinConnect::OutboxPostEnded(const Call& call, const HttpResult& result,
     Traffic& traffic = *_traffic;
     if (traffic.outCall != call) return;
     traffic.outCall = nullptr;
-    const MatchOutbox::Entry& entry = *traffic.outbox.Out();
-    const bool settles = Settles(result, entry.isResult);
-    const MatchOutbox::Match* match = traffic.outbox.MatchOf(entry);
+    const MatchOutbox::Match& match = *traffic.outbox.Out();
+    const bool isResult = match.posts.front().isResult;
+    const bool settles = Settles(result, isResult);
     // A refusal too, so that the table says so rather than wait.
     const bool showsResult =
-        settles && entry.isResult && wanted && match->table && MPlayer() && MPlayer()->_matchId == entry.serviceId;
-    if (settles && entry.isResult && !result.reply->IsSuccess()) {
+        settles && isResult && wanted && match.table && MPlayer() && MPlayer()->_matchId == match.serviceId;
+    if (settles && isResult && !result.reply->IsSuccess()) {
         Log::Warning("The service refused the result of the match for good: {}", result.reply->statusCode);
     }
     traffic.outbox.Ended(settles, result.reply.has_value(), GameTime::Now());
