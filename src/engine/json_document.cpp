@@ -1,5 +1,6 @@
 #include "engine/json_document.h"
 
+#include <charconv>
 #include <limits>
 #include <set>
 
@@ -29,6 +30,54 @@ bool IsNestedTooDeep(std::string_view text) {
         }
     }
     return false;
+}
+
+constexpr std::size_t kEscapeLength = 6;
+
+std::optional<unsigned> EscapedUnit(std::string_view text, std::size_t at) {
+    if (text.size() < at + kEscapeLength || text.substr(at, 2) != "\\u") return std::nullopt;
+    unsigned unit = 0;
+    const char* digits = text.data() + at + 2;
+    const auto [end, error] = std::from_chars(digits, digits + 4, unit, 16);
+    if (error != std::errc() || end != digits + 4) return std::nullopt;
+    return unit;
+}
+
+bool IsHighSurrogate(std::optional<unsigned> unit) {
+    return unit && *unit >= 0xD800 && *unit <= 0xDBFF;
+}
+
+bool IsLowSurrogate(std::optional<unsigned> unit) {
+    return unit && *unit >= 0xDC00 && *unit <= 0xDFFF;
+}
+
+/// Where the text escapes one half of a UTF-16 pair alone, as a service that cuts its texts in UTF-16 units does.
+std::vector<std::size_t> LoneSurrogates(std::string_view text) {
+    std::vector<std::size_t> lone;
+    for (std::size_t at = text.find('\\'); at < text.size(); at = text.find('\\', at)) {
+        const auto unit = EscapedUnit(text, at);
+        if (IsHighSurrogate(unit) && IsLowSurrogate(EscapedUnit(text, at + kEscapeLength))) {
+            at += 2 * kEscapeLength;
+        } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
+            lone.push_back(at);
+            at += kEscapeLength;
+        } else {
+            // Past the escaped character, which may be a backslash.
+            at += 2;
+        }
+    }
+    return lone;
+}
+
+/// The text with U+FFFD for each broken character, which the parser would refuse: a sequence that is not UTF-8, or
+/// an escaped half of a UTF-16 pair alone. Nothing when the text needs no repair.
+std::optional<std::string> Repaired(std::string_view text) {
+    std::optional<std::string> repaired;
+    if (!Utf8::IsValid(text)) repaired = Utf8::Repaired(text);
+    const std::vector<std::size_t> lone = LoneSurrogates(repaired ? *repaired : text);
+    if (!lone.empty() && !repaired) repaired.emplace(text);
+    for (const std::size_t at : lone) repaired->replace(at, kEscapeLength, "\\uFFFD");
+    return repaired;
 }
 
 /// Follows the parser through the text, and stops at the first key that its object already has.
@@ -164,8 +213,8 @@ std::optional<std::string> JsonView::AsString() const {
 
 Result<JsonDocument> JsonDocument::Parse(std::string_view text) {
     if (IsNestedTooDeep(text)) return Failure{"JSON nested too deep"};
-    std::string repaired;
-    if (!Utf8::IsValid(text)) text = repaired = Utf8::Repaired(text);
+    const std::optional<std::string> repaired = Repaired(text);
+    if (repaired) text = *repaired;
     JsonDocument document;
     document._root = std::make_shared<nlohmann::json>(nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false));
     if (document._root->is_discarded()) return Failure{"Malformed JSON"};

@@ -76,6 +76,11 @@ TEST(Json, EachSequenceThatIsNotUtf8ReadsAsOneReplacementCharacter) {
         {"\xF0\x9F\x8E!\xF0\x9F\x8E\xB2", "\uFFFD!\U0001F3B2"},
         {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
         {"\xE0\x80\xAF\xC3\xA9", "\uFFFD\uFFFD\uFFFD\u00E9"},
+        // Escaped, half of a UTF-16 pair alone is as broken.
+        {R"(Bad\ud83d)", "Bad\uFFFD"},
+        {R"(\uDC00\uD83D\u0041\ud83d\ude00)", "\uFFFD\uFFFDA\U0001F600"},
+        {R"(\ud83d\ud83d\ude00\\ud83d)", "\uFFFD\U0001F600\\ud83d"},
+        {"\xFF\\udfff", "\uFFFD\uFFFD"},
     };
     for (const auto& [bytes, text] : cases) {
         const auto record = ReadJson<Outer>(R"({"list":[{"name":"a"},{"name":")" + bytes + R"("}]})");

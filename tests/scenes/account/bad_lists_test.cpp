@@ -136,9 +136,13 @@ TEST_P(BadListsTest, ShowEveryOtherRowOfAListWhereOneTextIsNotUtf8) {
     std::vector<std::string> entries;
     for (int i = 0; i < 20; ++i) entries.push_back(Entry(fmt::format("Row {}", i)));
     entries[1] = Entry("Bad\xFF\xFE\xC0\xAFNa\xED\xA0\x80me");
+    // As a service that cuts names in UTF-16 units sends them.
+    entries[2] = Entry(R"(Cut\ud83d)");
     OpenWith(List(screen.key, entries));
     if (screen.close.empty()) Follow({"results-reveal"});
     EXPECT_TRUE(game.Shows("4242"));
+    // Of the screens that show the entries' texts.
+    EXPECT_TRUE(!game.Shows("Row 3") || game.Shows("Cut\uFFFD"));
     EXPECT_FALSE(game.Shows("could not"));
 }
 

@@ -100,6 +100,9 @@ TEST_P(BadLists, GiveASoundScreenWithAWayBack) {
         {"with one text that is not UTF-8",
          OneMoreWith(ListOf(list.key, 3, WithText(list.entry, "Good #")), list, "Bad\xFF\xFE\xC0\xAFNa\xED\xA0\x80me"),
          false},
+        // As a service that cuts names in UTF-16 units sends them.
+        {"with one text cut in half",
+         OneMoreWith(ListOf(list.key, 3, WithText(list.entry, "Good #")), list, R"(Cut\ud83d)"), false},
         {"of the wrong type", key + "7}", false, true},
         {"missing", "{}", true},
         {"huge texts", ListOf(list.key, 3, WithText(list.entry, "\\u0000王\\n" + std::string(200'000, 'W'))), false},
