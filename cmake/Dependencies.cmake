@@ -14,5 +14,5 @@ pkg_check_modules(SDL_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(TEXT REQUIRED IMPORTED_TARGET fribidi harfbuzz)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
-# Unicode categories, NFKC and case folding, for the local service's user names.
+# Unicode categories, for the names that the game shows; NFKC and case folding, for the local service's user names.
 pkg_check_modules(GLIB REQUIRED IMPORTED_TARGET glib-2.0)

@@ -28,6 +28,7 @@ constexpr const char* kStillPlayingStatus =
     "The result of the game will be known later. When your opponent finishes the game, we will let you know.";
 constexpr const char* kAwaited = "Match over";
 constexpr const char* kAwaitedStatus = "The result is awaited.\nIt will also appear in your game history.";
+constexpr const char* kRefusedStatus = "The service refused the result of this match.";
 constexpr const char* kUnknownScore = "–";
 
 void Show(const Ref<Text>& text, const std::string& value) {
@@ -75,6 +76,7 @@ void CongratulationManager::ShowAwaitedResult() {
 }
 
 void CongratulationManager::SetGameResultData(const GameScripts::ServiceReply& reply) {
+    if (!reply.IsSuccess()) return ShowStatus(kRefusedStatus);
     if (MatchPlayer::Instance()->currentMode == GameMode::BeatTheScore) {
         if (const auto data = ReadResult<TournamentResultResponseData>(reply)) SetTournamentGameResult(*data);
     } else if (const auto data = ReadResult<ResultResponseData>(reply)) {

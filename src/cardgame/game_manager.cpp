@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "service/match_player.h"
+#include "service/velquin_connect.h"
 #include "toolkit/progress_sliders.h"
 
 namespace Kestrune::Controller {
@@ -77,6 +78,8 @@ void GameManager::DealFirstGame() {
         _cardLogic->Shuffle(false);
     } else if (!_cardLogic->Shuffle()) {
         OpenWindow(_refusedDealLayer);
+    } else if (!MatchPlayer::Instance()->_matchId.empty()) {
+        GameScripts::VelquinConnect::Instance()->BeginMatch();
     }
     // A game is played from its deal: one that is continued was counted when it was dealt.
     StatisticsController::Instance->PlayedGames();

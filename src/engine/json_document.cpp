@@ -69,17 +69,6 @@ std::vector<std::size_t> LoneSurrogates(std::string_view text) {
     return lone;
 }
 
-/// The text with U+FFFD for each broken character, which the parser would refuse: a sequence that is not UTF-8, or
-/// an escaped half of a UTF-16 pair alone. Nothing when the text needs no repair.
-std::optional<std::string> Repaired(std::string_view text) {
-    std::optional<std::string> repaired;
-    if (!Utf8::IsValid(text)) repaired = Utf8::Repaired(text);
-    const std::vector<std::size_t> lone = LoneSurrogates(repaired ? *repaired : text);
-    if (!lone.empty() && !repaired) repaired.emplace(text);
-    for (const std::size_t at : lone) repaired->replace(at, kEscapeLength, "\\uFFFD");
-    return repaired;
-}
-
 /// Follows the parser through the text, and stops at the first key that its object already has.
 class RepeatedKeyFinder {
 public:
@@ -150,6 +139,17 @@ private:
     std::vector<Level> _levels;
 };
 
+/// The text as the parser reads it, held in `repaired` where it needs repair: each broken character that the parser
+/// would refuse, a sequence that is not UTF-8 or an escaped half of a UTF-16 pair alone, becomes U+FFFD.
+std::string_view Readable(std::string_view text, std::string& repaired) {
+    if (!Utf8::IsValid(text)) text = repaired = Utf8::Repaired(text);
+    const std::vector<std::size_t> lone = LoneSurrogates(text);
+    if (lone.empty()) return text;
+    if (text.data() != repaired.data()) repaired = text;
+    for (const std::size_t at : lone) repaired.replace(at, kEscapeLength, "\\uFFFD");
+    return repaired;
+}
+
 }  // namespace
 
 bool JsonView::IsNull() const {
@@ -213,8 +213,8 @@ std::optional<std::string> JsonView::AsString() const {
 
 Result<JsonDocument> JsonDocument::Parse(std::string_view text) {
     if (IsNestedTooDeep(text)) return Failure{"JSON nested too deep"};
-    const std::optional<std::string> repaired = Repaired(text);
-    if (repaired) text = *repaired;
+    std::string repaired;
+    text = Readable(text, repaired);
     JsonDocument document;
     document._root = std::make_shared<nlohmann::json>(nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false));
     if (document._root->is_discarded()) return Failure{"Malformed JSON"};
@@ -222,6 +222,8 @@ Result<JsonDocument> JsonDocument::Parse(std::string_view text) {
 }
 
 std::optional<std::string> RepeatedKey(std::string_view text) {
+    std::string repaired;
+    text = Readable(text, repaired);
     RepeatedKeyFinder finder;
     nlohmann::json::sax_parse(text.begin(), text.end(), &finder, nlohmann::json::input_format_t::json, false);
     return finder.repeated;

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <vector>
 
+#include <glib.h>
+
 #include "engine/utf8.h"
 
 namespace Solitaire::Names {
@@ -21,36 +23,49 @@ bool IsTag(char32_t code) {
     return IsIn(code, 0xE0020, 0xE007F);
 }
 
-/// Controls, the direction controls, and the format characters that show nothing: soft hyphen, zero-width space,
-/// word joiner and invisible operators, byte order mark, interlinear annotation, shorthand and musical format
-/// controls, language tag. The format characters that draw a sign, such as the Arabic number signs, stay.
-bool IsInvisible(char32_t code) {
-    return code < 0x20 || IsIn(code, 0x7F, 0x9F) || code == 0xAD || code == 0x61C || code == 0x180E || code == 0x200B ||
-           IsIn(code, 0x200E, 0x200F) || IsIn(code, 0x2028, 0x202E) || IsIn(code, 0x2060, 0x206F) || code == 0xFEFF ||
-           IsIn(code, 0xFFF9, 0xFFFB) || IsIn(code, 0x1BCA0, 0x1BCA3) || IsIn(code, 0x1D173, 0x1D17A) ||
-           code == 0xE0001 ||
-           // The Hangul fillers stand alone for an empty letter.
-           code == 0x115F || code == 0x1160 || code == 0x3164 || code == 0xFFA0;
-}
-
-bool IsSpace(char32_t code) {
-    return code == ' ' || code == 0xA0 || code == 0x1680 || IsIn(code, 0x2000, 0x200A) || code == 0x202F ||
-           code == 0x205F || code == 0x3000 || code == 0x2800;
-}
-
-bool IsVariationSelector(char32_t code) {
-    return IsIn(code, 0xFE00, 0xFE0F) || IsIn(code, 0xE0100, 0xE01EF);
-}
-
-/// What sits on the character before it and draws nothing alone.
-bool IsMark(char32_t code) {
-    return IsVariationSelector(code) || IsIn(code, 0x300, 0x36F) || IsIn(code, 0x1AB0, 0x1AFF) ||
-           IsIn(code, 0x1DC0, 0x1DFF) || IsIn(code, 0x20D0, 0x20FF) || IsIn(code, 0xFE20, 0xFE2F) ||
-           IsIn(code, 0x1F3FB, 0x1F3FF);
-}
-
 bool IsJoiner(char32_t code) {
     return code == kZeroWidthNonJoiner || code == kZeroWidthJoiner;
+}
+
+/// The format characters that draw a sign over the digits after them, such as the Arabic number signs.
+bool IsNumberSign(char32_t code) {
+    return IsIn(code, 0x600, 0x605) || code == 0x6DD || code == 0x70F || IsIn(code, 0x890, 0x891) || code == 0x8E2 ||
+           code == 0x110BD || code == 0x110CD;
+}
+
+/// What the tables class as a letter, a mark or nothing yet, and that shows nothing: the Hangul fillers, which stand
+/// alone for an empty letter; the Khmer inherent vowels and the Mongolian variation selectors, which are not drawn;
+/// and the places held for more format characters.
+bool IsBlank(char32_t code, GUnicodeType type) {
+    if (type == G_UNICODE_UNASSIGNED)
+        return code == 0x2065 || IsIn(code, 0xFFF0, 0xFFF8) || IsIn(code, 0xE0000, 0xE0FFF);
+    return code == 0x115F || code == 0x1160 || code == 0x3164 || code == 0xFFA0 || IsIn(code, 0x17B4, 0x17B5) ||
+           IsIn(code, 0x180B, 0x180F);
+}
+
+/// Controls, separators of lines and paragraphs, and the format characters that show nothing, among them the
+/// direction controls. Joiners and tags are told apart where they stand.
+bool IsInvisible(char32_t code) {
+    switch (const GUnicodeType type = g_unichar_type(code)) {
+        case G_UNICODE_CONTROL:
+        case G_UNICODE_LINE_SEPARATOR:
+        case G_UNICODE_PARAGRAPH_SEPARATOR:
+            return true;
+        case G_UNICODE_FORMAT:
+            return !IsJoiner(code) && !IsTag(code) && !IsNumberSign(code);
+        default:
+            return IsBlank(code, type);
+    }
+}
+
+/// The braille blank passes for a space, though it is classed as a symbol.
+bool IsSpace(char32_t code) {
+    return g_unichar_type(code) == G_UNICODE_SPACE_SEPARATOR || code == 0x2800;
+}
+
+/// What sits on the character before it and draws nothing alone, skin tones included.
+bool IsMark(char32_t code) {
+    return g_unichar_ismark(code) || IsIn(code, 0x1F3FB, 0x1F3FF);
 }
 
 /// A joiner changes nothing between plain ASCII, where it would only hide, but shapes the letters of joining scripts
@@ -74,11 +89,7 @@ std::string Shown(std::string_view name) {
     for (const char32_t code : Decoded(valid)) {
         inFlag = code == kBlackFlag || (inFlag && IsTag(code));
         if (IsInvisible(code) || (IsTag(code) && !inFlag)) continue;
-        if (IsSpace(code)) {
-            if (!kept.empty() && kept.back() != ' ') kept.push_back(' ');
-            continue;
-        }
-        kept.push_back(code);
+        kept.push_back(IsSpace(code) ? ' ' : code);
     }
 
     std::string shown;
@@ -89,10 +100,12 @@ std::string Shown(std::string_view name) {
             const bool between = i > 0 && i + 1 < kept.size() && IsJoinable(kept[i - 1]) && IsJoinable(kept[i + 1]);
             if (!between) continue;
         }
+        // Spaces are joined only here, as a joiner dropped between two leaves them side by side.
+        if (code == ' ' && (shown.empty() || shown.ends_with(' '))) continue;
         visible = visible || (!IsJoiner(code) && !IsMark(code) && code != ' ');
         Utf8::Append(shown, code);
     }
-    while (shown.ends_with(' ')) shown.pop_back();
+    if (shown.ends_with(' ')) shown.pop_back();
     return visible ? shown : "";
 }
 

@@ -33,14 +33,12 @@ enum Variant : unsigned {
     /// The reply is handled even when the scene that asked has gone.
     kOutlivesScene = 1 << 10,
 
-    /// These two go through the `MatchPostQueue`.
+    /// These two go through the `MatchOutbox`.
     kMatchScore = 1 << 11,
     kMatchResult = 1 << 12,
     kMatchPost = kMatchScore | kMatchResult,
-    /// A result that is kept in the data folder until the service has answered it.
-    kDueResult = 1 << 13,
     /// Sent but unanswered, it may have moved the device to another account, which only a new token tells.
-    kMayChangeAccount = 1 << 14,
+    kMayChangeAccount = 1 << 13,
 };
 
 enum class ContentType { None, Json };

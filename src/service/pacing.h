@@ -19,6 +19,8 @@ public:
     /// Cuts this one wait to the shortest.
     void Hurry() { _nextAttempt = std::min(_nextAttempt, _failedAt + _shortest); }
     double NextAttempt() const { return _nextAttempt; }
+    /// The next attempt, were no wait longer than `longest`.
+    double NextAttemptWithin(double longest) const { return std::min(_nextAttempt, _failedAt + longest); }
 
 private:
     double _shortest;

@@ -1,33 +1,19 @@
 #pragma once
 
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/routine.h"
-#include "service/match_post_queue.h"
+#include "service/call_state.h"
+#include "service/match_outbox.h"
 #include "service/pacing.h"
 
 namespace Solitaire::GameScripts {
 
 inline constexpr int kUnauthorized = 401;
 inline const std::pair<std::string, std::string> kJsonHeader{"Content-Type", "application/json; charset=UTF-8"};
-
-/// A match's last score, which its result must not overtake.
-struct LastScore {
-    std::string path, body;
-    /// The account of the token that it was first sent with, under whose token alone it goes again.
-    std::string account;
-    /// Queued or out.
-    bool waiting = false;
-    /// Also kept, with the match's due result.
-    bool kept = false;
-    /// The match's result has been held back for it.
-    bool resultWaits = false;
-};
 
 /// The client's books on what is in flight and what waits.
 struct Traffic {
@@ -58,21 +44,19 @@ struct Traffic {
     double linkInDoubtUntil = 0;
     BackOff linkCheckWaits{5, 80};
     RoutineHandle linkCheckTimer;
+    /// An ask that waits until no match is in play and the outbox is empty, since a token of another account would
+    /// leave their posts behind; and since when.
+    enum class LinkAsk { None, First, Later } linkAskWaits = LinkAsk::None;
+    double linkAskWaitsSince = 0;
 
     /// Refused and held calls, oldest first.
     std::vector<std::shared_ptr<CallState>> awaitingToken;
-    MatchPostQueue matchPosts;
     OutageWatch outage;
 
-    /// The due results, by path and match id, that are queued or out; the others wait for `resultTimer` or a token.
-    std::set<std::pair<std::string, std::string>> resultsOut;
-    /// By match id, each match's last score from its post until the service has it, or a later one of the match.
-    std::map<std::string, LastScore> lastScores;
-    /// Spaces the attempts at due results and scores.
-    BackOff resultBackOff{2, 300};
-    RoutineHandle resultTimer;
-    /// The last due post that was sent got no reply, so a reply to another call says that it may go again at once.
-    bool resultGotNoReply = false;
+    MatchOutbox outbox;
+    /// The call of the outbox's entry that is out.
+    std::shared_ptr<CallState> outCall;
+    RoutineHandle outboxTimer;
 };
 
 }  // namespace Solitaire::GameScripts

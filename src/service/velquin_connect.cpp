@@ -1,5 +1,6 @@
 #include "service/velquin_connect.h"
 
+#include "engine/game_time.h"
 #include "engine/host/crypto.h"
 #include "engine/host/device.h"
 #include "engine/scene_object.h"
@@ -30,6 +31,7 @@ void VelquinConnect::OnCreate() {
 
 void VelquinConnect::OnFirstFrame() {
     AdoptStoredAccount();
+    if (!_serverUrl.empty()) _traffic->outbox.Restore(GameTime::Now());
     StartRoutine(StartDeviceAuthentication());
     InvokeRepeating(kNetworkCheckSeconds, kNetworkCheckSeconds, Bind(this, &VelquinConnect::CheckNetwork));
 }

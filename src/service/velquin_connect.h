@@ -12,9 +12,7 @@
 namespace Solitaire::GameScripts {
 
 class MatchPlayer;
-struct DueResult;
 struct Endpoint;
-struct LastScore;
 struct Traffic;
 
 /// The game's only link to the Velquin service, kept alive across scenes: it authenticates the device, sends every
@@ -97,15 +95,18 @@ public:
     ServiceCall GetGameHistory(int page);
     ServiceCall GETLeaderBoardHistory(const std::string& tournamentID);
 
-    // These two reach the service one at a time in the order made, also after the table has gone. A body without a
-    // match id is not sent.
+    /// A match that the table starts: its posts go under the account of the token in hand, and none of them, nor any
+    /// later one, under another account's token. A post made with no match in play starts one of its own.
+    void BeginMatch();
+    // The posts of a match reach the service one at a time, in the order made and also after the table has gone, each
+    // again until the service has had its say on it (`MatchOutbox`). A body without a match id is not sent.
     ServiceCall PostScoreData(const std::string& url, const std::string& jsonStr);
-    /// Keeps the result as `KeepResult` does and sends it, again and again, until the service has answered it.
     ServiceCall EndGamePost(const std::string& url, const std::string& jsonStr);
-    /// Keeps a result in the data folder, for the account of the token in hand, until the service has answered it.
-    /// Results kept so are sent again while the service does not answer them, and in a later run once its first token
-    /// is for their account.
+    /// Keeps the result of the match in the data folder until the service has answered it, without posting it yet;
+    /// `EndGamePost` posts it, or the next start does.
     void KeepResult(const std::string& url, const std::string& jsonStr);
+    /// A post of a tournament game waits, so a search for the next game, which has the same id, must wait too.
+    bool IsSendingTournamentGame() const;
 
     // The service's older way to play, about the game that `GetNewGame` found.
     ServiceCall GetNewGame();
@@ -165,9 +166,9 @@ private:
     using Call = std::shared_ptr<CallState>;
 
     ServiceCall Send(Endpoint endpoint);
+    void LogRequest(const Endpoint& endpoint) const;
     /// Sends the call, or holds it while the token is for an account that the device has left.
     void Transmit(const Call& call);
-    void TransmitNextPost();
     void Complete(const Call& call, const HttpResult& result);
     void Conclude(const Call& call, const HttpResult& result);
     void HandleReply(CallState& call, const ServiceReply& reply, bool wanted);
@@ -178,21 +179,16 @@ private:
     void Resume(const Call& call);
     void GoHomeIfOutageBegins();
 
-    /// With the match's last score, while the service may not have it.
-    DueResult DueResultOf(const std::string& url, const std::string& jsonStr);
-    ServiceCall PostDueResult(const DueResult& result);
-    void PostScoreAgain(LastScore& score);
-    /// Holds a post back, out of the queue, while it may not go: a result until the service has its match's last score,
-    /// and a kept post until the token is of its account.
-    bool HoldsBack(const Call& call);
-    /// Sends the last scores that the service may not have, and the due results, that are neither out nor waiting for
-    /// their time.
-    void SendDueResults();
-    /// Drops a result or last score that the service has answered, and gives any other a time to be sent again.
-    void MatchPostEnded(const CallState& call, const HttpResult& result);
-    void ScheduleDueResults();
-    /// The service is heard from again: a result that got no reply goes as soon as the shortest wait allows.
-    void HurryDueResults();
+    /// A call with nothing sent, which fails in the next frame.
+    ServiceCall NotSent(Endpoint endpoint);
+    /// `onScreen` for a table that shows the match's result.
+    void BeginMatch(bool onScreen);
+    ServiceCall AddToOutbox(Endpoint endpoint, bool posted);
+    /// Sends the outbox's next post, or waits for its time.
+    void SendFromOutbox();
+    /// False if the post may not go under the token of the call, which then goes back to the outbox.
+    bool MayGoUnderItsToken(const Call& call);
+    void OutboxPostEnded(const Call& call, const HttpResult& result, bool wanted);
 
     void ScheduleAuthentication();
     void SendAuthentication();
@@ -205,6 +201,9 @@ private:
     /// Asks for tokens after a link that went out unanswered, until one says member or a few minutes have passed.
     void CheckWhetherLinked();
     void AskWhetherLinkedLater();
+    /// Asks for a token, unless a match or its posts would be left behind by another account: then once they are not.
+    void AskWhetherLinked(bool first);
+    void AskWhetherLinkedAfterMatches();
     void EndLinkCheck();
     /// Takes the account of the token that an earlier run stored, so that a member stays one while the service is out.
     void AdoptStoredAccount();
@@ -223,7 +222,6 @@ private:
     void OnGetLeaderboardHistory(const ServiceReply& reply);
     void OnGetNewTournamentGameRequestFinished(const ServiceReply& reply);
     void OnGetNewBeatTheScoreGameRequestFinished(const ServiceReply& reply);
-    void OnEndGamePostRequestFinished(const std::string& matchId, const ServiceReply& reply);
     void OnGetNewGameRequestFinished(const ServiceReply& reply);
     void OnGameResultRequestFinished(const ServiceReply& reply);
     void OnGetGameNotifications(const ServiceReply& reply);

@@ -11,13 +11,6 @@ namespace {
 
 constexpr std::string_view kDivision = "[CookieAuthentication]";
 
-void LogRequest(const Endpoint& endpoint, const std::string& url) {
-    const Logs logs = endpoint.logs;
-    if (logs == Logs::Url || logs == Logs::UrlThenBody) Log::Info("{}", ForLog(url));
-    if (logs != Logs::Nothing && logs != Logs::Url) Log::Info("{}", ForLog(endpoint.body.value_or("")));
-    if (logs == Logs::BodyThenUrl) Log::Info("{}", ForLog(url));
-}
-
 void LogRefusal(const ServiceReply& reply) {
     Log::Warning("{} Request Finished Successfully, but the server sent an error. Status Code: {}-{} Message: {}",
                  kDivision, reply.statusCode, ForLog(reply.message), reply.BodyForLog());
@@ -41,7 +34,20 @@ void LogSilence(const HttpResult& result) {
 
 }  // namespace
 
+void VelquinConnect::LogRequest(const Endpoint& endpoint) const {
+    const Logs logs = endpoint.logs;
+    const std::string url = _serverUrl + endpoint.path;
+    if (logs == Logs::Url || logs == Logs::UrlThenBody) Log::Info("{}", ForLog(url));
+    if (logs != Logs::Nothing && logs != Logs::Url) Log::Info("{}", ForLog(endpoint.body.value_or("")));
+    if (logs == Logs::BodyThenUrl) Log::Info("{}", ForLog(url));
+}
+
 ServiceCall VelquinConnect::Send(Endpoint endpoint) {
+    if (_serverUrl.empty()) return NotSent(std::move(endpoint));
+    LogRequest(endpoint);
+    if (endpoint.Has(kMatchPost)) return AddToOutbox(std::move(endpoint), true);
+    AskWhetherLinkedAfterMatches();
+
     Engine& engine = Engine::Current();
     const auto call = std::make_shared<CallState>(CallState{
         .endpoint = std::move(endpoint),
@@ -49,18 +55,6 @@ ServiceCall VelquinConnect::Send(Endpoint endpoint) {
         .accountEpoch = _traffic->accountEpoch,
         .madeAt = GameTime::Now(),
     });
-    if (_serverUrl.empty()) {
-        Invoke(0, Bind(this, [call] { call->Fail(CallFailure::NotSent); }));
-        return ServiceCall(call);
-    }
-
-    LogRequest(call->endpoint, _serverUrl + call->endpoint.path);
-    if (call->endpoint.Has(kMatchPost)) {
-        _traffic->matchPosts.Add(call);
-        TransmitNextPost();
-        return ServiceCall(call);
-    }
-
     // The service may be back, and a player is not made to sit out the rest of a long back-off to find out.
     call->byPlayer = engine.GetInput().IsDispatching();
     if (call->byPlayer) {
@@ -71,11 +65,17 @@ ServiceCall VelquinConnect::Send(Endpoint endpoint) {
     return ServiceCall(call);
 }
 
+ServiceCall VelquinConnect::NotSent(Endpoint endpoint) {
+    const auto call = std::make_shared<CallState>(CallState{.endpoint = std::move(endpoint)});
+    Invoke(0, Bind(this, [call] { call->Fail(CallFailure::NotSent); }));
+    return ServiceCall(call);
+}
+
 void VelquinConnect::Transmit(const Call& call) {
     if (_traffic->changingAccount) return _traffic->awaitingToken.push_back(call);
 
     call->token = GETAuthToken();
-    if (call->endpoint.Has(kMatchPost) && HoldsBack(call)) return;
+    if (call->endpoint.Has(kMatchPost) && !MayGoUnderItsToken(call)) return;
     call->tokenSerial = _traffic->tokenSerial;
     call->sentAt = GameTime::Now();
 
@@ -84,10 +84,6 @@ void VelquinConnect::Transmit(const Call& call) {
     if (endpoint.contentType == ContentType::Json) request.headers.push_back(kJsonHeader);
     request.headers.emplace_back("Authorization", "Bearer " + call->token);
     Host().http.Send(std::move(request), Bind(this, &VelquinConnect::Complete, call));
-}
-
-void VelquinConnect::TransmitNextPost() {
-    if (const Call next = _traffic->matchPosts.TakeNext(GameTime::Now())) Transmit(next);
 }
 
 void VelquinConnect::Resume(const Call& call) {
@@ -123,11 +119,7 @@ void VelquinConnect::Complete(const Call& call, const HttpResult& result) {
 void VelquinConnect::Conclude(const Call& call, const HttpResult& result) {
     const bool wanted = IsWanted(*call);
     const bool askerWaits = std::exchange(call->pending, false);
-    if (call->endpoint.Has(kMatchPost)) {
-        _traffic->matchPosts.Ended(result.state);
-        MatchPostEnded(*call, result);
-        TransmitNextPost();
-    }
+    if (call->endpoint.Has(kMatchPost)) OutboxPostEnded(call, result, wanted);
 
     if (result.reply) {
         HandleReply(*call, ServiceReply(*result.reply, call), wanted);
@@ -166,7 +158,7 @@ void VelquinConnect::HandleReply(CallState& call, const ServiceReply& reply, boo
     }
 
     _traffic->outage.Succeeded(call.byPlayer);
-    HurryDueResults();
+    if (_traffic->outbox.Hurry()) SendFromOutbox();
     if (endpoint.Has(kNeedsBody) && reply.body.empty()) {
         Log::Info("Empty Data");
         call.unreadable = true;

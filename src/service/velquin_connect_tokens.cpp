@@ -85,7 +85,7 @@ void VelquinConnect::AuthenticateAsNewAccount() {
 void VelquinConnect::CheckWhetherLinked() {
     _traffic->linkInDoubtUntil = GameTime::Now() + kLinkCheckSeconds;
     _traffic->linkCheckWaits.Reset();
-    AuthenticateAsNewAccount();
+    AskWhetherLinked(true);
 }
 
 void VelquinConnect::AskWhetherLinkedLater() {
@@ -95,13 +95,35 @@ void VelquinConnect::AskWhetherLinkedLater() {
     const double next = traffic.linkCheckWaits.NextAttempt();
     if (next > traffic.linkInDoubtUntil) return EndLinkCheck();
     traffic.linkCheckTimer.Stop();
-    traffic.linkCheckTimer =
-        Invoke(static_cast<float>(next - now), Bind(this, [this] { StartRoutine(StartDeviceAuthentication()); }));
+    traffic.linkCheckTimer = Invoke(static_cast<float>(next - now), Bind(this, [this] { AskWhetherLinked(false); }));
+}
+
+void VelquinConnect::AskWhetherLinked(bool first) {
+    Traffic& traffic = *_traffic;
+    if (traffic.outbox.IsBusy()) {
+        if (traffic.linkAskWaits == Traffic::LinkAsk::None) traffic.linkAskWaitsSince = GameTime::Now();
+        if (first || traffic.linkAskWaits == Traffic::LinkAsk::None) {
+            traffic.linkAskWaits = first ? Traffic::LinkAsk::First : Traffic::LinkAsk::Later;
+        }
+        return;
+    }
+    if (first) return AuthenticateAsNewAccount();
+    StartRoutine(StartDeviceAuthentication());
+}
+
+void VelquinConnect::AskWhetherLinkedAfterMatches() {
+    Traffic& traffic = *_traffic;
+    if (traffic.linkAskWaits == Traffic::LinkAsk::None || traffic.outbox.IsBusy()) return;
+    const bool first = std::exchange(traffic.linkAskWaits, Traffic::LinkAsk::None) == Traffic::LinkAsk::First;
+    // The asks go on for as long as they were to, not counting the wait.
+    traffic.linkInDoubtUntil += GameTime::Now() - traffic.linkAskWaitsSince;
+    AskWhetherLinked(first);
 }
 
 void VelquinConnect::EndLinkCheck() {
     _traffic->linkInDoubtUntil = 0;
     _traffic->linkCheckTimer.Stop();
+    _traffic->linkAskWaits = Traffic::LinkAsk::None;
 }
 
 void VelquinConnect::JudgeToken(const CallState& failedCall) {
@@ -228,7 +250,7 @@ void VelquinConnect::AdoptTokens(const AuthData& tokens) {
     if (!isResumed(kFriendsInfoPath)) GetInviteLink();
     const bool authenticationHadFailed = std::exchange(traffic.lastAuthenticationFailed, false);
     if ((authenticationHadFailed || linkLanded) && !isResumed(kAccountPath)) GetUsername();
-    SendDueResults();
+    SendFromOutbox();
     if (linkInDoubt && !linkLanded) AskWhetherLinkedLater();
 
     if (isAMember && (!wasMember || accountChanged || replacesStoredWord)) OnMembershipChanged(true);

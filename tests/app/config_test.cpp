@@ -69,6 +69,9 @@ TEST(Config, AFaultIsRefusedByTheNameOfItsKey) {
         {R"({"api_url": "https://one.example/v2/", "api_url": "https://secret.example/v2/"})",
          "\"api_url\" is given twice"},
         {R"({"paths": {"shop": "shop/items", "shop": "secret"}})", "\"paths.shop\" is given twice"},
+        {"{\"game_name\": \"sol\xFFitaire\", \"api_url\": \"https://one.example/v2/\", "
+         "\"api_url\": \"https://secret.example/v2/\"}",
+         "\"api_url\" is given twice"},
         {R"({"tiers": [{"type": "1", "entry": "1.00", "prize": "2.00"}, {"type": "2", "entry": "1.00", "entry": "2.00"}]})",
          "\"tiers[1].entry\" is given twice"},
         {R"({"paths": {"shop": "shop/../secret"}})",

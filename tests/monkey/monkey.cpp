@@ -14,7 +14,7 @@
 #include "drive/screen.h"
 #include "drive/table.h"
 #include "engine/engine.h"
-#include "service/match_post_queue.h"
+#include "service/match_outbox.h"
 #include "support/game/lobby_steps.h"
 #include "support/service/easy_deal.h"
 #include "toolkit/loading/scene_loader.h"

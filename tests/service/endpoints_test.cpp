@@ -1,8 +1,6 @@
 #include <algorithm>
 
 #include "service/client_fixture.h"
-#include "service/due_results.h"
-#include "service/match_post_queue.h"
 #include "service/records/friends.h"
 #include "service/records/match.h"
 
@@ -16,13 +14,17 @@ using Client = VelquinConnect;
 constexpr char kBody[] = R"({"gameId":"m1"})";
 
 struct Endpoints : ClientFixture {
-    /// A score or result of the match left without an answer is sent again, and a result waits for its score: the
-    /// service takes a later score, and the kept results are forgotten, so that they hold up no row after this one.
+    /// A score or result of the match left without an answer is sent again, and a later post of the match waits for
+    /// it: the service takes whatever is out or comes, so that none of them holds up the next call.
     void SettleMatchPosts() {
-        client->PostScoreData("p", kBody);
-        Last().Reply(200);
-        Frames(2);
-        for (const DueResult& due : DueResults()) DropDueResult(due.path, MatchIdOf(due.body));
+        for (const char* path : {"p", "game/score", "game/result"}) {
+            faults[path] = Answers(200, "{}");
+            for (Call* call : http.To(path)) {
+                if (!call->result) call->Reply(200, "{}");
+            }
+        }
+        Frames(12, 30);
+        for (const char* path : {"p", "game/score", "game/result"}) faults.erase(path);
     }
 };
 
@@ -112,6 +114,7 @@ TEST_F(Endpoints, EachHasItsWireFormAndItsReceivers) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.wire);
         const auto heardWhen = [&](const std::function<void(Call&)>& end) {
+            SettleMatchPosts();
             heard.clear();
             const ServiceCall call = Watched(row.ask(*client));
             EXPECT_EQ(Wire(Last()), row.wire);
@@ -200,6 +203,7 @@ TEST_F(Endpoints, EachLogsWhatItSendsAndHowItEnded) {
         SCOPED_TRACE("row " + std::to_string(index));
         const Row& row = rows[index];
         const auto countWhen = [&](const std::function<void(Call&)>& end, std::string_view part) {
+            SettleMatchPosts();
             const std::size_t from = log.Lines().size();
             row.ask(*client);
             EXPECT_EQ(log.Lines(from), row.sent);

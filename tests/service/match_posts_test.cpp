@@ -1,6 +1,6 @@
 #include "engine/game_time.h"
 #include "service/client_fixture.h"
-#include "service/match_post_queue.h"
+#include "service/match_outbox.h"
 #include "service/records/match.h"
 
 namespace Solitaire::GameScripts {

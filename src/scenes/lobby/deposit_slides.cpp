@@ -123,10 +123,17 @@ void AddTopUpPopUp(Lobby& lobby) {
 /// Said instead of "Finish in your browser" when the desktop could not open the account site.
 void AddNoBrowserPopUp(Lobby& lobby) {
     const SlideFrame slide = lobby.AddPopUp(GUI::Slides::kNoBrowser);
+    // Shown for the registration page alone, as the address of a deposit carries the player's token.
+    const Node registerUrl = Column({Body("Or open this page in one yourself:"),
+                                     Label(lobby.navigator.registerUrl, kStrong.Centered().Lines(3))},
+                                    kGap / 3)
+                                 .Inactive()
+                                 .As(lobby.navigator.registerUrlLine);
     slide.SetDialog(
         "No browser could be opened",
         Prompt(
-            Emblem("info", kMuted), Body("The account site opens in a web browser. Set one up, then try again."),
+            Emblem("info", kMuted),
+            Column({Body("The account site opens in a web browser. Set one up, then try again."), registerUrl}),
             {
                 PrimaryButton("nobrowser-close", "Close", Bind(lobby.navigator, &GUI::GuiSlider::HideNoBrowserNotice)),
             }));

@@ -1,5 +1,6 @@
 #include "scenes/lobby/lobby.h"
 
+#include "cardgame/public.h"
 #include "scenes/lobby/lobby_footer.h"
 
 namespace Solitaire::Scenes {
@@ -8,6 +9,7 @@ Lobby::Lobby(const GameConfig& gameConfig)
     : config(gameConfig), root(Box(Theme::kBackground).Fill()), navigator(root.Add<GUI::GuiSlider>()) {
     constexpr int kBeforeEveryScreen = -100;
     navigator.SetStartOrder(kBeforeEveryScreen);
+    navigator.registerUrl = Kestrune::Model::Config::Public::URL_TO_REGISTER(config.account_site);
     root.Children({_slides, Footer(navigator).As(_footer), _overlays});
 }
 

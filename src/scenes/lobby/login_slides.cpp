@@ -1,4 +1,3 @@
-#include "cardgame/public.h"
 #include "scenes/lobby/lobby.h"
 #include "scenes/lobby/lobby_widgets.h"
 #include "scenes/lobby/slides.h"
@@ -50,7 +49,6 @@ void AddLoginPage(Lobby& lobby, const Action& openRegistration) {
 }  // namespace
 
 void AddLoginSlides(Lobby& lobby) {
-    lobby.navigator.registerUrl = Kestrune::Model::Config::Public::URL_TO_REGISTER(lobby.config.account_site);
     const Action openRegistration = Bind(lobby.navigator, &GuiSlider::OnclickRegister);
     AddLoginPage(lobby, openRegistration);
 

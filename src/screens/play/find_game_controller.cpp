@@ -103,6 +103,9 @@ void FindGameController::Search() {
 /// The service may have taken the entry of a search that reached it and whose reply brought no match, so the search is
 /// not repeated; the balance and the history show what became of it.
 void FindGameController::OnSearchFailed(bool isFree, GameScripts::CallFailure failure) {
+    if (currentCallType == GameType::Tournament && VqConnect().IsSendingTournamentGame()) {
+        return ShowNoMatch("Your last tournament game is still being sent. Try again in a moment.");
+    }
     if (isFree) return ShowNoMatch("The service did not give us a match. Check your connection and try again.");
     if (failure == GameScripts::CallFailure::NotSent) {
         return ShowNoMatch(

@@ -160,8 +160,14 @@ void GuiSlider::SetControlActivity(bool activity) {
     for (Control* control : Object().GetAllInChildren<Control>()) control->SetInteractable(activity);
 }
 
+void GuiSlider::ShowNoBrowserNotice(bool withRegisterUrl) {
+    if (registerUrlLine) registerUrlLine->SetActive(withRegisterUrl);
+    ShowGuiSlidePopUp(Find(Slides::kNoBrowser));
+}
+
 void GuiSlider::OnclickRegister() {
-    if (!Host().device.OpenUrl(registerUrl, Bind(this, &GuiSlider::ShowNoBrowserNotice))) ShowNoBrowserNotice();
+    const Action failed = Bind(this, [this] { ShowNoBrowserNotice(/*withRegisterUrl=*/true); });
+    if (!Host().device.OpenUrl(registerUrl, failed)) failed();
 }
 
 void GuiSlider::OnCompleteFunction() {

@@ -35,8 +35,9 @@ public:
     void ClosePlayForMoneyPopUp() { HideGuiSlidePopUp(Find(Slides::kPlayForMoney)); }
     void ShowTopupNotification() { ShowGuiSlidePopUp(Find(Slides::kTopupNotification)); }
     void HideTopupNotification() { HideGuiSlidePopUp(Find(Slides::kTopupNotification)); }
-    /// For a page of the account site that the desktop could not open.
-    void ShowNoBrowserNotice() { ShowGuiSlidePopUp(Find(Slides::kNoBrowser)); }
+    /// For a page of the account site that the desktop could not open. The registration page's address may be shown
+    /// with it, for the player to open by hand; a deposit's never is, as it carries the player's token.
+    void ShowNoBrowserNotice(bool withRegisterUrl = false);
     void HideNoBrowserNotice() { HideGuiSlidePopUp(Find(Slides::kNoBrowser)); }
 
     /// The slides of the three access gates, each shown over home.
@@ -69,8 +70,9 @@ public:
     bool useSlideWidth = true;
     std::string _appearTrigger = "Appear";
     std::string _disappearTrigger = "Disappear";
-    /// The account site's registration page.
+    /// The account site's registration page, and the line of the no-browser notice that gives it.
     std::string registerUrl;
+    Ref<SceneObject> registerUrlLine;
 
     /// `Front` may have changed.
     Event<> OnNavigated;

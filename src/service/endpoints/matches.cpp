@@ -20,10 +20,16 @@ ServiceCall VelquinConnect::GetBeatTheScoreData(const std::string& url) {
 }
 
 ServiceCall VelquinConnect::GetNewTournamentGame() {
-    return Send({.path = "vqtournament/game/find",
-                 .logs = Logs::Url,
-                 .variant = kHomeOnGiveUp,
-                 .receiver = Bind(this, &VelquinConnect::OnGetNewTournamentGameRequestFinished)});
+    Endpoint endpoint{.path = "vqtournament/game/find",
+                      .logs = Logs::Url,
+                      .variant = kHomeOnGiveUp,
+                      .receiver = Bind(this, &VelquinConnect::OnGetNewTournamentGameRequestFinished)};
+    // Every game of the week has the tournament's id, so a post of the last one would land on the next.
+    if (IsSendingTournamentGame()) {
+        Log::Info("The last tournament game is still being sent");
+        return NotSent(std::move(endpoint));
+    }
+    return Send(std::move(endpoint));
 }
 
 void VelquinConnect::OnGetNewTournamentGameRequestFinished(const ServiceReply& reply) {

@@ -278,6 +278,8 @@ TEST_P(NoBrowser, SaysSoInPlaceOfSendingThePlayerToTheAccountSite) {
     Follow({"home-deposit", "deposit-5", "deposit-confirm"});
     EXPECT_TRUE(game.Shows("No browser could be opened"));
     EXPECT_FALSE(game.Shows("Finish in your browser"));
+    // The deposit's address carries the token.
+    EXPECT_FALSE(game.Shows(service.Url()));
     Follow({"nobrowser-close", "depositconfirmation-back"});
     EXPECT_EQ(game.Slide(), "deposit");
 
@@ -285,9 +287,15 @@ TEST_P(NoBrowser, SaysSoInPlaceOfSendingThePlayerToTheAccountSite) {
     game.Wait(1);
     Follow({"login-logout", "prompt-register"});
     EXPECT_TRUE(game.Shows("No browser could be opened"));
+    EXPECT_TRUE(game.Shows(service.Url() + "/register/"));
     Follow({"nobrowser-close"});
     EXPECT_FALSE(game.Shows("No browser could be opened"));
     EXPECT_THAT(game.OpenedUrls(), ElementsAre(::testing::HasSubstr("/deposit/"), EndsWith("/register/")));
+    // Nor is the token in the deposit's address logged.
+    const std::string& deposit = game.OpenedUrls().front();
+    const std::size_t start = deposit.find("/deposit/") + std::string_view("/deposit/").size();
+    const std::string token = deposit.substr(start, deposit.rfind("/solitaire") - start);
+    EXPECT_THAT(game.Log(), ::testing::Not(::testing::HasSubstr(token)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Account, NoBrowser, ::testing::Bool(),

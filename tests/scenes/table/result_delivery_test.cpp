@@ -1,0 +1,99 @@
+#include <algorithm>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "service/velquin_connect.h"
+#include "support/game/lobby_steps.h"
+#include "table_fixture.h"
+
+namespace Solitaire::Testing {
+namespace {
+
+using GameScripts::VelquinConnect;
+using ::testing::Each;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using When = TestService::When;
+
+/// A match's result reaching the service through a connection in trouble, as a player on a bad network sees it.
+class ResultDelivery : public TableFixture {
+protected:
+    std::size_t Taken(const std::string& path) {
+        const auto served = game.Service().ServedRequests(path);
+        return std::ranges::count(served, 200, &TestService::Served::status);
+    }
+    /// Fails the test unless the service takes the result within so many seconds.
+    void ExpectTheResultWithin(float seconds) {
+        EXPECT_TRUE(game.WaitUntil([this] { return Taken("game/result") == 1; }, "the result", seconds));
+        // Its reply reaches the game in the next frame.
+        game.Wait(0.1f);
+    }
+};
+
+TEST_F(ResultDelivery, GoesWithinTenMinutesThoughTheServiceRefusesEveryScore) {
+    StartFreeMatch();
+    game.Service().Fail("game/score", 500);
+    PlayEasyDeal(3);
+    GiveUp();
+    ExpectTheResultWithin(600);
+    EXPECT_EQ(Taken("game/score"), 0u);
+}
+
+TEST_F(ResultDelivery, GoesWithinHalfAMinuteAfterABlipInPlayAndATroubledFirstTry) {
+    StartFreeMatch();
+    game.Service().HangUp("game/score", When::BeforeServing, 9);
+    PlayEasyDeal(20);
+    ASSERT_GT(Taken("game/score"), 5u);
+    game.Service().Fail("game/result", 503, 1);
+    GiveUp();
+    ExpectTheResultWithin(30);
+}
+
+TEST_F(ResultDelivery, GoesWithinSecondsOfTheServicesReturnAfterAnOutagePastTheEnd) {
+    StartFreeMatch();
+    PlayEasyDeal(2);
+    game.Service().HangUp(TestService::kAnyPath);
+    game.Wait(25);
+    GiveUp();
+    EXPECT_TRUE(game.Shows("The result is awaited"));
+    game.Wait(3);
+    game.Service().Heal();
+    ExpectTheResultWithin(15);
+    EXPECT_FALSE(game.Shows("The result is awaited"));
+}
+
+/// The device's token turns into a member's while a guest plays, as after a link that reached the service unseen.
+TEST_F(ResultDelivery, GoesOnlyUnderTheTokenOfTheAccountThatPlayed) {
+    TestService& service = game.Service();
+    ASSERT_TRUE(LogIn(game, service.RegisterMember("Wren", 500)));
+    const std::string memberToken = service.Requests().back().Header("authorization").substr(7);
+    game.Tap("login-logout");
+    ASSERT_TRUE(game.WaitUntil([] { return !VelquinConnect::Instance()->isAMember; }, "the guest"));
+
+    StartFreeMatch();
+    service.Replace("account/authenticate/device", fmt::format(R"({{"token":"{}","refreshToken":"r"}})", memberToken));
+    service.Fail("game/score", 401, 1);
+    PlayEasyDeal(6);
+    ASSERT_TRUE(game.WaitUntil([] { return VelquinConnect::Instance()->isAMember; }, "the member's token"));
+    GiveUp();
+    game.Wait(60);
+    std::vector<std::string> tokens;
+    for (const std::string path : {"game/score", "game/result"}) {
+        for (const auto& request : service.Requests(path)) tokens.push_back(request.Header("authorization"));
+    }
+    EXPECT_THAT(tokens, Each(Not("Bearer " + memberToken)));
+    EXPECT_EQ(Taken("game/result"), 0u);
+    EXPECT_TRUE(game.Shows("The result is awaited"));
+
+    service.Heal("account/authenticate/device");
+    game.Tap("result-continue");
+    ASSERT_TRUE(ReachLobby(game));
+    game.Tap("login-logout");
+    ExpectTheResultWithin(30);
+    const auto refused = service.ServedRequests("game/score");
+    EXPECT_TRUE(std::ranges::none_of(refused, [](const auto& served) { return served.status == 404; }));
+}
+
+}  // namespace
+}  // namespace Solitaire::Testing
