@@ -3,9 +3,12 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/json_document.h"
 
@@ -27,6 +30,14 @@
     }
 
 namespace Solitaire {
+
+/// A list from outside whose rows are read one by one: a row that cannot be read is left out, and the rest stand.
+/// A null row is no row. Where every row of a list that had some is left out, the list cannot be read.
+template <class Row>
+struct Rows : std::vector<Row> {
+    using std::vector<Row>::vector;
+};
+
 namespace JsonDetail {
 
 template <class T, template <class...> class Family>
@@ -52,15 +63,75 @@ bool Assign(T& target, std::optional<Source> source) {
     return source.has_value();
 }
 
-/// On failure `where` is the path to the value that does not fit.
+/// Where a read has got to, as `friends[2].id`: on failure, the value that does not fit. And what it left out.
+struct Reading {
+    std::string path;
+    std::vector<std::string>* leftOut = nullptr;
+};
+
+inline std::string Unfit(std::string_view path) {
+    if (path.empty()) return "JSON of the wrong type";
+    return "JSON key \"" + std::string(path) + "\" has the wrong type or is out of range";
+}
+
 template <class T>
-bool Read(JsonView json, T& value, std::string& where) {
+bool Read(JsonView json, T& value, Reading& reading);
+
+/// Reads a value that the last `added` characters of the path lead to, and steps back unless the read fails, so that
+/// a failure's path names the value that does not fit.
+template <class T>
+bool ReadStep(JsonView json, T& value, Reading& reading, std::size_t added) {
+    if (!Read(json, value, reading)) return false;
+    reading.path.resize(reading.path.size() - added);
+    return true;
+}
+
+template <class T>
+bool ReadKey(JsonView object, std::string_view key, T& value, Reading& reading) {
+    const std::size_t mark = reading.path.size();
+    if (mark > 0) reading.path += '.';
+    reading.path += key;
+    return ReadStep(object[key], value, reading, reading.path.size() - mark);
+}
+
+template <class T>
+bool ReadIndex(JsonView array, std::size_t index, T& value, Reading& reading) {
+    const std::size_t mark = reading.path.size();
+    reading.path.append("[").append(std::to_string(index)).append("]");
+    return ReadStep(array.At(index), value, reading, reading.path.size() - mark);
+}
+
+template <class Row>
+bool ReadRows(JsonView json, Rows<Row>& rows, Reading& reading) {
+    if (!json.IsArray()) return false;
+    rows.clear();
+    rows.reserve(json.Size());
+    std::optional<std::string> firstUnfit;
+    for (std::size_t i = 0; i < json.Size(); ++i) {
+        if (json.At(i).IsNull()) continue;
+        Row row{};
+        const std::size_t mark = reading.path.size();
+        if (ReadIndex(json, i, row, reading)) {
+            rows.push_back(std::move(row));
+            continue;
+        }
+        if (!firstUnfit) firstUnfit = reading.path;
+        if (reading.leftOut) reading.leftOut->push_back(Unfit(reading.path));
+        reading.path.resize(mark);
+    }
+    if (!rows.empty() || !firstUnfit) return true;
+    reading.path = *firstUnfit;
+    return false;
+}
+
+template <class T>
+bool Read(JsonView json, T& value, Reading& reading) {
     if (json.IsNull()) return true;
     if constexpr (std::is_same_v<T, bool>) {
         return Assign(value, json.AsBool());
     } else if constexpr (std::is_enum_v<T>) {
         std::underlying_type_t<T> number{};
-        return Read(json, number, where) && Assign(value, std::optional(number));
+        return Read(json, number, reading) && Assign(value, std::optional(number));
     } else if constexpr (std::is_integral_v<T>) {
         const auto number = json.AsInteger();
         return number && std::in_range<T>(*number) && Assign(value, number);
@@ -72,21 +143,18 @@ bool Read(JsonView json, T& value, std::string& where) {
         return Assign(value, json.AsString());
     } else if constexpr (kIsA<T, std::optional>) {
         value = typename T::value_type{};
-        return Read(json, *value, where);
+        return Read(json, *value, reading);
+    } else if constexpr (kIsA<T, Rows>) {
+        return ReadRows(json, value, reading);
     } else if constexpr (kIsA<T, std::vector>) {
         value.assign(json.Size(), {});
         for (std::size_t i = 0; i < value.size(); ++i) {
-            if (!Read(json.At(i), value[i], where)) return false;
+            if (!ReadIndex(json, i, value[i], reading)) return false;
         }
         return json.IsArray();
     } else {
         auto key = kKeys<T>.begin();
-        const auto readField = [&](auto& field) {
-            const std::string_view name = *key++;
-            if (Read(json[name], field, where)) return true;
-            where = std::string(name).append(where.empty() ? "" : ".").append(where);
-            return false;
-        };
+        const auto readField = [&](auto& field) { return ReadKey(json, *key++, field, reading); };
         return json.IsObject() &&
                std::apply([&](auto&... field) { return (readField(field) && ...); }, value.JsonFields());
     }
@@ -102,7 +170,7 @@ void Write(JsonSlot json, const T& value) {
         json.Set(static_cast<double>(value));
     } else if constexpr (kIsA<T, std::optional>) {
         if (value) Write(json, *value);
-    } else if constexpr (kIsA<T, std::vector>) {
+    } else if constexpr (kIsA<T, std::vector> || kIsA<T, Rows>) {
         json.MakeArray(value.size());
         for (const auto& element : value) Write(json.Append(), element);
     } else {
@@ -114,20 +182,20 @@ void Write(JsonSlot json, const T& value) {
 
 }  // namespace JsonDetail
 
-/// Reads over `value`: missing keys and nulls leave a field as it is there, and unknown keys are ignored.
+/// Reads over `value`: missing keys and nulls leave a field as it is there, and unknown keys are ignored. Each row of
+/// `Rows` that is left out adds its reason to `leftOut`, when given.
 template <class T>
-Result<T> ReadJson(JsonView json, T value = {}) {
-    std::string where;
-    if (!json.IsNull() && JsonDetail::Read(json, value, where)) return value;
-    if (where.empty()) return Failure{"JSON of the wrong type"};
-    return Failure{"JSON key \"" + where + "\" has the wrong type or is out of range"};
+Result<T> ReadJson(JsonView json, T value = {}, std::vector<std::string>* leftOut = nullptr) {
+    JsonDetail::Reading reading{.leftOut = leftOut};
+    if (!json.IsNull() && JsonDetail::Read(json, value, reading)) return value;
+    return Failure{JsonDetail::Unfit(reading.path)};
 }
 
 template <class T>
-Result<T> ReadJson(std::string_view text, T value = {}) {
+Result<T> ReadJson(std::string_view text, T value = {}, std::vector<std::string>* leftOut = nullptr) {
     const auto document = JsonDocument::Parse(text);
     if (!document) return Failure{document.Error()};
-    return ReadJson(document->Root(), std::move(value));
+    return ReadJson(document->Root(), std::move(value), leftOut);
 }
 
 template <class T>

@@ -1,5 +1,6 @@
 #include "engine/json_document.h"
 
+#include <charconv>
 #include <limits>
 #include <set>
 
@@ -29,6 +30,43 @@ bool IsNestedTooDeep(std::string_view text) {
         }
     }
     return false;
+}
+
+constexpr std::size_t kEscapeLength = 6;
+
+std::optional<unsigned> EscapedUnit(std::string_view text, std::size_t at) {
+    if (text.size() < at + kEscapeLength || text.substr(at, 2) != "\\u") return std::nullopt;
+    unsigned unit = 0;
+    const char* digits = text.data() + at + 2;
+    const auto [end, error] = std::from_chars(digits, digits + 4, unit, 16);
+    if (error != std::errc() || end != digits + 4) return std::nullopt;
+    return unit;
+}
+
+bool IsHighSurrogate(std::optional<unsigned> unit) {
+    return unit && *unit >= 0xD800 && *unit <= 0xDBFF;
+}
+
+bool IsLowSurrogate(std::optional<unsigned> unit) {
+    return unit && *unit >= 0xDC00 && *unit <= 0xDFFF;
+}
+
+/// Where the text escapes one half of a UTF-16 pair alone, as a service that cuts its texts in UTF-16 units does.
+std::vector<std::size_t> LoneSurrogates(std::string_view text) {
+    std::vector<std::size_t> lone;
+    for (std::size_t at = text.find('\\'); at < text.size(); at = text.find('\\', at)) {
+        const auto unit = EscapedUnit(text, at);
+        if (IsHighSurrogate(unit) && IsLowSurrogate(EscapedUnit(text, at + kEscapeLength))) {
+            at += 2 * kEscapeLength;
+        } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
+            lone.push_back(at);
+            at += kEscapeLength;
+        } else {
+            // Past the escaped character, which may be a backslash.
+            at += 2;
+        }
+    }
+    return lone;
 }
 
 /// Follows the parser through the text, and stops at the first key that its object already has.
@@ -101,10 +139,14 @@ private:
     std::vector<Level> _levels;
 };
 
-/// The text as the parser reads it: bytes that are not UTF-8 become U+FFFD, held in `repaired`.
+/// The text as the parser reads it, held in `repaired` where it needs repair: each broken character that the parser
+/// would refuse, a sequence that is not UTF-8 or an escaped half of a UTF-16 pair alone, becomes U+FFFD.
 std::string_view Readable(std::string_view text, std::string& repaired) {
-    if (Utf8::IsValid(text)) return text;
-    repaired = Utf8::Repaired(text);
+    if (!Utf8::IsValid(text)) text = repaired = Utf8::Repaired(text);
+    const std::vector<std::size_t> lone = LoneSurrogates(text);
+    if (lone.empty()) return text;
+    if (text.data() != repaired.data()) repaired = text;
+    for (const std::size_t at : lone) repaired.replace(at, kEscapeLength, "\\uFFFD");
     return repaired;
 }
 

@@ -41,8 +41,9 @@ private:
 /// Parsed JSON text, for probing keys. Records are read with `ReadJson` of "engine/json.h".
 class JsonDocument {
 public:
-    /// Refuses text that is malformed or nested absurdly deep. Bytes that are not UTF-8 read as U+FFFD, so that one
-    /// bad string costs nothing else; outside a string they leave the text malformed. The error never quotes the text.
+    /// Refuses text that is malformed or nested absurdly deep. Bytes that are not UTF-8 read as U+FFFD, and so does an
+    /// escape of half a UTF-16 pair alone, so that one bad string costs nothing else; outside a string they leave the
+    /// text malformed. The error never quotes the text.
     static Result<JsonDocument> Parse(std::string_view text);
 
     JsonView Root() const { return JsonView(_root.get()); }

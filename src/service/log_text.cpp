@@ -49,10 +49,11 @@ std::string Unescaped(std::string_view text) {
         std::optional<std::string> character;
         std::size_t end = after;
         if (text.substr(after, 1) == "u") {
-            // A character beyond the basic plane is written as two escapes.
-            for (const std::size_t length : {kEscapeLength, 2 * kEscapeLength + 1}) {
+            // A character beyond the basic plane is written as two escapes, each of which alone reads as U+FFFD.
+            for (const std::size_t length : {2 * kEscapeLength + 1, kEscapeLength}) {
                 const auto read = ReadJson<std::string>("\"\\" + std::string(text.substr(after, length)) + '"');
-                if (!read) continue;
+                const bool oneCharacter = read && Utf8::Next(*read, 0) == read->size();
+                if (!oneCharacter) continue;
                 character = *read;
                 end = after + length;
                 break;

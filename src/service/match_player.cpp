@@ -29,10 +29,10 @@ constexpr std::string_view kUserVelquinName = "vqsolitaire_vqusername";
 constexpr std::string_view kSaveFullName = "vqsolitaire_fullname";
 constexpr std::string_view kKeptFiguresKey = "vqsolitaire_figures";
 
-/// The service's last figures, and the login of the account that they are of.
+/// The service's last figures, those that it has given, and the login of the account that they are of.
 struct KeptFigures {
     std::string account;
-    int coins = 0, qor_coins = 0, total_witdrawn = 0, stars = 0;
+    std::optional<int> coins, qor_coins, total_witdrawn, stars;
     JSON_FIELDS(account, coins, qor_coins, total_witdrawn, stars)
 };
 
@@ -69,31 +69,51 @@ void MatchPlayer::LoadCoins() {
     const VelquinConnect* client = VqConnect();
     const std::string login = Host().settings.GetString(kUserVelquinName);
     const auto kept = ReadJson<KeptFigures>(Host().settings.GetString(kKeptFiguresKey));
-    if (!client || !client->isAMember || !kept || login.empty() || kept->account != login) return ForgetFigures();
-    SetAmounts(kept->coins, kept->qor_coins, kept->total_witdrawn, kept->stars);
-    _figuresKnown = true;
+    ResetFigures();
+    if (client && client->isAMember && kept && !login.empty() && kept->account == login) {
+        SetAmounts(kept->coins, kept->qor_coins, kept->total_witdrawn, kept->stars);
+    }
     AnnounceAmounts();
 }
 
-void MatchPlayer::SetCoinsData(int coins, int qorCoins, int totalWithdrawn, int stars) {
+void MatchPlayer::SetCoinsData(std::optional<int> coins, std::optional<int> qorCoins, std::optional<int> totalWithdrawn,
+                               std::optional<int> stars) {
     SetAmounts(coins, qorCoins, totalWithdrawn, stars);
-    _figuresKnown = true;
-    const KeptFigures kept{Host().settings.GetString(kUserVelquinName), coins, qorCoins, totalWithdrawn, stars};
+    const KeptFigures kept{Host().settings.GetString(kUserVelquinName), Known(Figure::Coins, Coins),
+                           Known(Figure::QorCoins, QorCoins), Known(Figure::TotalWithdrawn, TotalWithdrawn),
+                           Known(Figure::Stars, Stars)};
     Host().settings.SetString(kKeptFiguresKey, WriteJson(kept));
     AnnounceAmounts();
 }
 
 void MatchPlayer::ForgetFigures() {
-    SetAmounts(defCoinsCount, defQorCount, defMoneyWithdrawnCount, defStarsCount);
-    _figuresKnown = false;
+    ResetFigures();
     AnnounceAmounts();
 }
 
-void MatchPlayer::SetAmounts(int coins, int qorCoins, int totalWithdrawn, int stars) {
-    Coins = coins;
-    QorCoins = qorCoins;
-    TotalWithdrawn = totalWithdrawn;
-    Stars = stars;
+void MatchPlayer::ResetFigures() {
+    Coins = defCoinsCount;
+    QorCoins = defQorCount;
+    TotalWithdrawn = defMoneyWithdrawnCount;
+    Stars = defStarsCount;
+    _known.reset();
+}
+
+void MatchPlayer::SetAmounts(std::optional<int> coins, std::optional<int> qorCoins, std::optional<int> totalWithdrawn,
+                             std::optional<int> stars) {
+    const auto take = [this](Figure figure, int& field, std::optional<int> given) {
+        if (!given) return;
+        field = *given;
+        _known.set(static_cast<std::size_t>(figure));
+    };
+    take(Figure::Coins, Coins, coins);
+    take(Figure::QorCoins, QorCoins, qorCoins);
+    take(Figure::TotalWithdrawn, TotalWithdrawn, totalWithdrawn);
+    take(Figure::Stars, Stars, stars);
+}
+
+std::optional<int> MatchPlayer::Known(Figure figure, int value) const {
+    return Knows(figure) ? std::optional(value) : std::nullopt;
 }
 
 void MatchPlayer::AnnounceAmounts() {
@@ -115,7 +135,7 @@ void MatchPlayer::AddCoins(int count) {
 
 std::string MatchPlayer::GetUserCoins() const {
     Log::Info("{}", Coins);
-    return _figuresKnown ? MoneyText(Coins) : std::string(kUnknownFigure);
+    return Knows(Figure::Coins) ? MoneyText(Coins) : std::string(kUnknownFigure);
 }
 
 void MatchPlayer::SetFullName(const std::string& fName) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bitset>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,9 @@ class VelquinConnect;
 
 enum class GameMode { ChallengeFriendPaid, RandomPersonPaid, FreeGame, Tournament, BeatTheScore, None };
 
+/// The account's figures, which the service gives.
+enum class Figure { Coins, QorCoins, TotalWithdrawn, Stars };
+
 /// The player's account as last reported, and the match being played. It is kept alive across scenes, and so carries
 /// a match from the lobby to the table and the hand-overs back. Money is in cents.
 class MatchPlayer : public MonoSingletonGeneric<MatchPlayer> {
@@ -27,11 +32,13 @@ public:
     /// Starts from the figures that the service gave a member last time, kept with the account, or else from the
     /// defaults, which are not known to be the account's. The real amounts come from the service.
     void LoadCoins();
-    /// The service's figures, which are kept for the account.
-    void SetCoinsData(int coins, int qorCoins, int totalWithdrawn, int stars);
-    /// Whether the amounts are the account's, from the service or kept from its last answer. Until then a screen shows
-    /// `kUnknownFigure` for each, not a zero that the service never gave.
-    bool FiguresKnown() const { return _figuresKnown; }
+    /// The service's figures, which are kept for the account. One that its reply leaves out stays as it was, as
+    /// while the service is out.
+    void SetCoinsData(std::optional<int> coins, std::optional<int> qorCoins, std::optional<int> totalWithdrawn,
+                      std::optional<int> stars);
+    /// Whether the figure is the account's, from the service or kept from its last answer. Until then a screen shows
+    /// `kUnknownFigure`, not a zero that the service never gave.
+    bool Knows(Figure figure) const { return _known.test(static_cast<std::size_t>(figure)); }
     /// For a change of account: the figures are the defaults again, and unknown until the service gives new ones.
     void ForgetFigures();
     /// A local change, never below zero.
@@ -135,10 +142,16 @@ public:
 
 private:
     void StartCompetition(GameMode mode);
-    void SetAmounts(int coins, int qorCoins, int totalWithdrawn, int stars);
+    /// The defaults, none of them known.
+    void ResetFigures();
+    /// Those given become known.
+    void SetAmounts(std::optional<int> coins, std::optional<int> qorCoins, std::optional<int> totalWithdrawn,
+                    std::optional<int> stars);
+    /// The figure when it is known.
+    std::optional<int> Known(Figure figure, int value) const;
     void AnnounceAmounts();
 
-    bool _figuresKnown = false;
+    std::bitset<4> _known;
 
     std::string _userName;
     std::string _friendId;

@@ -14,6 +14,10 @@ void ServiceReply::Reject(std::string_view reason) const {
     if (_call) _call->unreadable = true;
 }
 
+void ServiceReply::NoteLeftOut(std::string_view reason) const {
+    Log::Warning("Row left out of the reply{}: {}", _call ? " to " + _call->endpoint.path : "", reason);
+}
+
 bool ServiceReply::Answers(const ServiceCall& call) const {
     return _call && _call == call._state;
 }

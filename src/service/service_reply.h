@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/host/http_client.h"
 #include "engine/json.h"
@@ -19,13 +20,17 @@ public:
     explicit ServiceReply(HttpReply reply, std::shared_ptr<CallState> call = nullptr);
 
     /// The body as a record. When it is not one, that is logged and the call counts as failed, so a receiver simply
-    /// returns and leaves the rest to the call's `OnFailure`.
+    /// returns and leaves the rest to the call's `OnFailure`. Each row of a list that is left out is logged.
     template <class Record>
     std::optional<Record> Read() const {
-        Result<Record> record = ReadJson<Record>(body);
-        if (record) return std::move(*record);
-        Reject(record.Error());
-        return std::nullopt;
+        std::vector<std::string> leftOut;
+        Result<Record> record = ReadJson<Record>(body, Record{}, &leftOut);
+        if (!record) {
+            Reject(record.Error());
+            return std::nullopt;
+        }
+        for (const std::string& reason : leftOut) NoteLeftOut(reason);
+        return std::move(*record);
     }
 
     /// Fails the call as `Read` does, for a body that parses but makes no sense.
@@ -48,6 +53,7 @@ public:
     std::string ForLog(std::string_view text) const;
 
 private:
+    void NoteLeftOut(std::string_view reason) const;
     std::string_view RequestBody() const;
 
     std::shared_ptr<CallState> _call;

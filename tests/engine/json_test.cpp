@@ -40,9 +40,33 @@ TEST(Json, BadInputIsAnErrorValue) {
              R"({"zebra":18446744073709551615})", R"({"zebra":1e999})", R"({"list":{}})", "{\"maybe\":{}}\xC3", deep}) {
         EXPECT_FALSE(ReadJson<Outer>(text)) << text.substr(0, 40);
     }
-    EXPECT_NE(ReadJson<Outer>(R"({"list":[{"name":1}]})").Error().find("list.name"), std::string::npos);
+    EXPECT_NE(ReadJson<Outer>(R"({"list":[{},{"name":1}]})").Error().find("list[1].name"), std::string::npos);
     EXPECT_FALSE(ReadJson<float>("-1e300")) << "a float would be infinite";
     EXPECT_TRUE(ReadJson<float>("-3e38"));
+}
+
+struct Listed {
+    Rows<Inner> rows;
+    std::vector<Inner> strict;
+    JSON_FIELDS(rows, strict)
+};
+
+TEST(Json, ARowThatCannotBeReadIsLeftOutAndTheRestStand) {
+    std::vector<std::string> leftOut;
+    const auto listed =
+        ReadJson<Listed>(R"({"rows":[{"name":"a"},{"name":1},null,7,{"name":"b"}]})", Listed{}, &leftOut);
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(WriteJson(*listed), R"({"rows":[{"name":"a"},{"name":"b"}],"strict":[]})");
+    EXPECT_EQ(leftOut, (std::vector<std::string>{R"(JSON key "rows[1].name" has the wrong type or is out of range)",
+                                                 R"(JSON key "rows[3]" has the wrong type or is out of range)"}));
+
+    EXPECT_TRUE(ReadJson<Listed>(R"({"rows":[null]})")) << "a null row is no row";
+    // A list that had rows but none that could be read, or that is no list, cannot be read; nor can a plain vector
+    // with one bad element.
+    for (const std::string_view text : {R"({"rows":[{"name":1},7]})", R"({"rows":{}})", R"({"strict":[{},7]})"}) {
+        EXPECT_FALSE(ReadJson<Listed>(text)) << text;
+    }
+    EXPECT_NE(ReadJson<Listed>(R"({"rows":[{"name":1}]})").Error().find("rows[0].name"), std::string::npos);
 }
 
 TEST(Json, EachSequenceThatIsNotUtf8ReadsAsOneReplacementCharacter) {
@@ -52,6 +76,11 @@ TEST(Json, EachSequenceThatIsNotUtf8ReadsAsOneReplacementCharacter) {
         {"\xF0\x9F\x8E!\xF0\x9F\x8E\xB2", "\uFFFD!\U0001F3B2"},
         {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
         {"\xE0\x80\xAF\xC3\xA9", "\uFFFD\uFFFD\uFFFD\u00E9"},
+        // Escaped, half of a UTF-16 pair alone is as broken.
+        {R"(Bad\ud83d)", "Bad\uFFFD"},
+        {R"(\uDC00\uD83D\u0041\ud83d\ude00)", "\uFFFD\uFFFDA\U0001F600"},
+        {R"(\ud83d\ud83d\ude00\\ud83d)", "\uFFFD\U0001F600\\ud83d"},
+        {"\xFF\\udfff", "\uFFFD\uFFFD"},
     };
     for (const auto& [bytes, text] : cases) {
         const auto record = ReadJson<Outer>(R"({"list":[{"name":"a"},{"name":")" + bytes + R"("}]})");

@@ -16,10 +16,10 @@ using GameScripts::MatchPlayer;
 constexpr int kCentsPerSecond = 100;
 constexpr float kShortestCount = 1, kLongestCount = 3;
 
-/// The figure's text while the player's figures are known.
-std::string Known(std::string figure) {
+/// The figure's text while the player's figure is known.
+std::string Known(GameScripts::Figure figure, std::string text) {
     const MatchPlayer* player = MatchPlayer::Instance();
-    return player && player->FiguresKnown() ? std::move(figure) : std::string(GameScripts::kUnknownFigure);
+    return player && player->Knows(figure) ? std::move(text) : std::string(GameScripts::kUnknownFigure);
 }
 
 }  // namespace
@@ -43,21 +43,23 @@ void CoinsGUIController::CountFrom(int cents) {
 }
 
 void CoinsGUIController::ShowAmount(int cents) {
-    if (balanceAmountText) balanceAmountText->SetText(Known(GameScripts::MoneyText(cents)));
+    if (balanceAmountText) balanceAmountText->SetText(Known(GameScripts::Figure::Coins, GameScripts::MoneyText(cents)));
 }
 
 void CoinsGUIController::RefreshBalance() {
     const MatchPlayer* player = MatchPlayer::Instance();
     if (!player) return;
     if (balanceAmountText) balanceAmountText->SetText(player->GetUserCoins());
-    if (balanceStarsText) balanceStarsText->SetText(Known(std::to_string(std::max(player->Stars, 0))));
+    if (balanceStarsText) {
+        balanceStarsText->SetText(Known(GameScripts::Figure::Stars, std::to_string(std::max(player->Stars, 0))));
+    }
 }
 
 void CoinsGUIController::LoadBalanceHandler(int newBalance, int stars) {
     // A count still under way would paint over the service's figure, and the next would start from a stale one.
     CountFrom(newBalance);
     ShowAmount(newBalance);
-    if (balanceStarsText) balanceStarsText->SetText(Known(std::to_string(stars)));
+    if (balanceStarsText) balanceStarsText->SetText(Known(GameScripts::Figure::Stars, std::to_string(stars)));
 }
 
 void CoinsGUIController::ChangeBalanceHandler(int newBalance) {

@@ -78,13 +78,14 @@ void UserProfileController::LoadFinancialsHandler(int /*withdrawnMoney*/, int /*
 
 void UserProfileController::ShowFigures() {
     const MatchPlayer& player = *MatchPlayer::Instance();
-    const auto show = [known = player.FiguresKnown()](const Ref<Text>& field, std::int64_t cents) {
-        if (field) field->SetText(known ? GetCoinText(cents) : std::string(GameScripts::kUnknownFigure));
+    const auto show = [&player](const Ref<Text>& field, GameScripts::Figure figure, std::int64_t cents) {
+        if (field) field->SetText(player.Knows(figure) ? GetCoinText(cents) : std::string(GameScripts::kUnknownFigure));
     };
-    show(userCoinsText, player.Coins);
-    show(moneyWithdrawnText, player.TotalWithdrawn);
-    show(qorGainedText, player.QorCoins);
-    show(qorWorthText, player.QorCoins * kCentsPerQor);
+    using GameScripts::Figure;
+    show(userCoinsText, Figure::Coins, player.Coins);
+    show(moneyWithdrawnText, Figure::TotalWithdrawn, player.TotalWithdrawn);
+    show(qorGainedText, Figure::QorCoins, player.QorCoins);
+    show(qorWorthText, Figure::QorCoins, player.QorCoins * kCentsPerQor);
 }
 
 std::string UserProfileController::GetCoinText(std::int64_t cents) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/json.h"
@@ -33,9 +34,9 @@ struct VqTokenData {
 
 struct AuthenticationData {};
 
-/// Money is in cents.
+/// Money is in cents. A figure that the reply leaves out, or gives as null, is not known.
 struct UserFinancials {
-    int coins = 0, qor_coins = 0, total_witdrawn = 0, stars = 0;
+    std::optional<int> coins, qor_coins, total_witdrawn, stars;
     JSON_FIELDS(coins, qor_coins, total_witdrawn, stars)
 };
 

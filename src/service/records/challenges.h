@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/json.h"
 #include "service/kestrune.h"
@@ -20,7 +19,7 @@ struct Challenges {
 };
 
 struct AllChallenges {
-    std::vector<Challenges> challanges;
+    Rows<Challenges> challanges;
     JSON_FIELDS(challanges)
 };
 
@@ -65,7 +64,7 @@ struct FriendJostraData {
     int my_send = 0, my_accepted = 0, my_denied = 0, my_expired = 0;
     int friend_send = 0, friend_accepted = 0, friend_denied = 0, friend_expired = 0;
     std::string player_name, opponent_id;
-    std::vector<FriendChallenges> challanges;
+    Rows<FriendChallenges> challanges;
     JSON_FIELDS(opponent_name, nr_games, nr_wins, nr_draws, nr_lose, my_send, my_accepted, my_denied, my_expired,
                 friend_send, friend_accepted, friend_denied, friend_expired, player_name, opponent_id, challanges)
 };

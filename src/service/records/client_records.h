@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "service/records/history.h"
 #include "service/records/tournament.h"
@@ -56,7 +55,7 @@ struct ClientRecords {
     };
 
     struct VqLeaderboardPageData {
-        std::vector<VqLeaderBoardResult> player;
+        Rows<VqLeaderBoardResult> player;
         JSON_FIELDS(player)
     };
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/json.h"
 #include "service/kestrune.h"
@@ -14,7 +13,7 @@ struct FriendRequestsSentData {
 };
 
 struct SentRequests {
-    std::vector<FriendRequestsSentData> friends;
+    Rows<FriendRequestsSentData> friends;
     JSON_FIELDS(friends)
 };
 
@@ -37,7 +36,7 @@ struct FriendData {
 };
 
 struct AllFriends {
-    std::vector<FriendData> friends;
+    Rows<FriendData> friends;
     JSON_FIELDS(friends)
 };
 

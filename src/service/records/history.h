@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/json.h"
 
@@ -28,7 +27,7 @@ struct VqHistoryPage {
 };
 
 struct VqHistoryPageData {
-    std::vector<VqGameResult> game;
+    Rows<VqGameResult> game;
     JSON_FIELDS(game)
 };
 

@@ -17,9 +17,9 @@ struct ChallengesNotificationsData {
 };
 
 struct GameNotificationsData {
-    std::vector<ChallengesNotificationsData> challanges;
-    std::vector<GamesData> game;
-    std::vector<FriendRequestsSentData> friendsRequests;
+    Rows<ChallengesNotificationsData> challanges;
+    Rows<GamesData> game;
+    Rows<FriendRequestsSentData> friendsRequests;
     JSON_FIELDS(challanges, game, friendsRequests)
 };
 

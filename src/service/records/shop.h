@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/json.h"
 #include "service/kestrune.h"
@@ -18,7 +17,7 @@ struct ShopData {
 };
 
 struct AllShopItems {
-    std::vector<ShopData> items;
+    Rows<ShopData> items;
     JSON_FIELDS(items)
 };
 

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/json.h"
 
@@ -17,7 +16,7 @@ struct TaskData {
 };
 
 struct VqTasks {
-    std::vector<TaskData> task;
+    Rows<TaskData> task;
     JSON_FIELDS(task)
 };
 
@@ -29,7 +28,7 @@ struct TasksDoneData {
 
 struct VqTasksDone {
     /// The service leaves the list out for a player who has completed nothing.
-    std::optional<std::vector<TasksDoneData>> task;
+    std::optional<Rows<TasksDoneData>> task;
     JSON_FIELDS(task)
 };
 

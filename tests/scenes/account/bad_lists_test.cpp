@@ -16,6 +16,8 @@ struct ListScreen {
     /// What says that the list is empty, and that its reply could not be read.
     const char* whenEmpty;
     const char* whenUnreadable = "The reply could not be read";
+    /// Entries that cannot be read, each as the service might send one.
+    std::vector<std::string_view> unreadableEntries = {};
 
     friend void PrintTo(const ListScreen& screen, std::ostream* out) { *out << screen.name; }
 };
@@ -23,28 +25,45 @@ struct ListScreen {
 constexpr char kGame[] = R"({"player_name":"@","opponent_name":"@","game_date":"@","player_score":4242})";
 
 const ListScreen kScreens[] = {
-    {"History", "game/history", "game", kGame, {"footer-history"}, {"history-back"}, "That is all for now"},
+    {"History",
+     "game/history",
+     "game",
+     kGame,
+     {"footer-history"},
+     {"history-back"},
+     "That is all for now",
+     "The reply could not be read",
+     {R"({"opponent_name":"Bad","player_score":"4242"})", R"({"opponent_name":7})",
+      R"({"opponent_name":"Bad","player_score":1000000000000000})"}},
     {"Leaderboard",
      "vqtournament/game/leaderboard",
      "player",
      R"({"player_name":"@","score":4242})",
      {"open-tournament", "open-leaderboard"},
      {"leaderboard-back", "tournament-back"},
-     "Nobody has played yet"},
+     "Nobody has played yet",
+     "The reply could not be read",
+     {R"({"player_name":"Bad","score":"4242"})", R"({"player_name":7,"score":1})",
+      R"({"player_name":"Bad","score":1000000000000000})", R"({"player_name":"Bad","game_played":"ten"})"}},
     {"Tasks",
      "game/tasks",
      "task",
      R"({"description":"@","reward":4242})",
      {"open-tasks"},
      {"tasks-back"},
-     "No tasks right now"},
+     "No tasks right now",
+     "The reply could not be read",
+     {R"({"id":"x","description":"Bad"})", R"({"description":"Bad","reward":"ten"})", R"({"description":7})"}},
     {"Shop",
      "shop/items",
      "items",
      R"({"name":"@","price":4242,"itemGroup":"merchandise"})",
      {"footer-shop"},
      {"shop-back"},
-     "Nothing on this shelf yet"},
+     "Nothing on this shelf yet",
+     "The reply could not be read",
+     {R"({"id":"x","price":1,"itemGroup":"merchandise"})", R"({"price":"1.50","itemGroup":"merchandise"})",
+      R"({"price":1,"itemGroup":7})"}},
     // These come up by themselves, so without any the player simply stays at home.
     {"Results",
      "game/notifications",
@@ -55,6 +74,12 @@ const ListScreen kScreens[] = {
      "PLAY OFFLINE",
      "PLAY OFFLINE"},
 };
+
+std::size_t Occurrences(std::string_view text, std::string_view piece) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(piece); at != std::string_view::npos; at = text.find(piece, at + 1)) ++count;
+    return count;
+}
 
 class BadListsTest : public AccountFixture, public ::testing::WithParamInterface<ListScreen> {
 protected:
@@ -111,10 +136,39 @@ TEST_P(BadListsTest, ShowEveryOtherRowOfAListWhereOneTextIsNotUtf8) {
     std::vector<std::string> entries;
     for (int i = 0; i < 20; ++i) entries.push_back(Entry(fmt::format("Row {}", i)));
     entries[1] = Entry("Bad\xFF\xFE\xC0\xAFNa\xED\xA0\x80me");
+    // As a service that cuts names in UTF-16 units sends them.
+    entries[2] = Entry(R"(Cut\ud83d)");
     OpenWith(List(screen.key, entries));
     if (screen.close.empty()) Follow({"results-reveal"});
     EXPECT_TRUE(game.Shows("4242"));
+    // Of the screens that show the entries' texts.
+    EXPECT_TRUE(!game.Shows("Row 3") || game.Shows("Cut\uFFFD"));
     EXPECT_FALSE(game.Shows("could not"));
+}
+
+TEST_P(BadListsTest, LeaveOutOnlyTheEntryThatCannotBeReadAndLogIt) {
+    if (screen.close.empty()) GTEST_SKIP() << "these come up by themselves, and only once";
+    StartAsMember();
+    const auto shown = [&](const std::vector<std::string>& entries) {
+        OpenWith(List(screen.key, entries));
+        std::vector<std::string> texts = game.Texts();
+        Close();
+        return texts;
+    };
+    const auto leftOut = [&] {
+        return Occurrences(game.Log(), "Row left out of the reply to " + std::string(screen.path));
+    };
+    const std::vector<std::string> sound = shown({Entry("Row 0"), Entry("Row 2")});
+    ASSERT_THAT(sound, ::testing::Not(::testing::Contains(::testing::HasSubstr("could not"))));
+
+    std::vector<std::string_view> entries = screen.unreadableEntries;
+    entries.push_back("null");
+    for (const std::string_view entry : entries) {
+        SCOPED_TRACE(entry);
+        const std::size_t before = leftOut();
+        EXPECT_EQ(shown({Entry("Row 0"), std::string(entry), Entry("Row 2")}), sound);
+        EXPECT_EQ(leftOut() - before, entry == "null" ? 0u : 1u);
+    }
 }
 
 TEST_P(BadListsTest, SayWhetherNoReplyCameOrItCouldNotBeRead) {

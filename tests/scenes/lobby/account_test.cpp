@@ -228,6 +228,25 @@ TEST_F(Account, AnOutageShowsTheLastFiguresAndEveryOpenScreenFillsInWhenTheServi
     EXPECT_TRUE(game.Shows("Today: 412 to beat"));
 }
 
+TEST_F(Account, ABalanceThatTheReplyLeavesOutIsShownAsInAnOutage) {
+    service.Replace("account/financials", R"({"qor_coins":170,"total_witdrawn":600,"stars":32})");
+    StartAsMember(2500);
+    EXPECT_THAT(game.Texts(), ::testing::IsSupersetOf({"\u2013", "32"}));
+    EXPECT_THAT(game.Texts(), ::testing::Not(::testing::Contains("0.00")));
+
+    service.Heal("account/financials");
+    Follow({"open-profile"});
+    EXPECT_THAT(game.Texts(), ::testing::Contains("25.00"));
+    service.Replace("account/financials", R"({"coins":null,"qor_coins":180,"total_witdrawn":700,"stars":33})");
+    Follow({"profile-back", "open-profile"});
+    EXPECT_THAT(game.Texts(), ::testing::IsSupersetOf({"25.00", "7.00", "1.80"}));
+    EXPECT_THAT(game.Texts(), ::testing::Not(::testing::Contains("0.00")));
+
+    game.Restart();
+    ASSERT_TRUE(ReachLobby(game));
+    EXPECT_THAT(game.Texts(), ::testing::IsSupersetOf({"25.00", "33"}));
+}
+
 TEST_F(Account, RegistersOnTheAccountSite) {
     StartAsGuest();
     Follow({"login-logout", "prompt-register"});
