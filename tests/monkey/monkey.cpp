@@ -8,6 +8,7 @@
 #include <set>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "cardgame/card_logic.h"
 #include "cardgame/game_manager.h"
@@ -484,12 +485,23 @@ bool Monkey::CheckCharges() {
 
 bool Monkey::CheckResults() {
     // A result whose reply was lost is sent again, and the service answers the copy without deciding anew; a result
-    // that differs from the first is a second decision.
+    // that differs from the first is a second decision. The week's tournament games all go by the tournament's id,
+    // and a post with it is for the game found last, so a game is the id and the find that dealt it.
     std::map<std::string, std::string> results;
+    std::map<std::string, std::size_t> lastFound;
     for (const auto& served : _service.ServedRequests()) {
-        if (served.status != 200 || !PostsResult(served.request.path)) continue;
-        const std::string match = GameScripts::MatchIdOf(served.request.body);
+        if (served.status != 200) continue;
+        if (served.request.path == "/v2/vqtournament/game/find") {
+            const auto reply = nlohmann::json::parse(served.reply, nullptr, false);
+            if (reply.is_object()) lastFound[reply.value("tournamentId", "")] = served.arrival;
+            continue;
+        }
+        if (!PostsResult(served.request.path)) continue;
+        std::string match = GameScripts::MatchIdOf(served.request.body);
         if (match.empty()) continue;
+        if (const auto found = lastFound.find(match); found != lastFound.end()) {
+            match += fmt::format(", dealt by request {}", found->second);
+        }
         const auto [first, isFirst] = results.try_emplace(match, served.request.body);
         if (!isFirst && first->second != served.request.body) {
             return Broken(fmt::format("a different result for the match {}: {}", match, served.request.body));

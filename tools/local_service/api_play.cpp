@@ -48,7 +48,7 @@ Json TournamentState(const Call& call) {
 }
 
 Json FindTournamentGame(const Call& call) {
-    // The game posts its scores under the id that it finds here, so that is the match's rather than the week's.
+    // Every game of the week goes by the week's id; a post with it is about the player's game of the moment.
     const auto reply = [](const std::string& id, const std::string& deal = "") -> Json {
         return {{"tournamentId", id}, {"gameName", kGameName}, {"playId", deal}};
     };
@@ -60,7 +60,7 @@ Json FindTournamentGame(const Call& call) {
 
     call.player.coins -= entry;
     const Match& match = MatchAgainstComputer(call, Mode::Tournament, call.world.tournament, {});
-    return reply(match.id, match.deal);
+    return reply(call.world.tournament, match.deal);
 }
 
 Json TournamentLeaderboard(const Call& call) {

@@ -15,11 +15,24 @@ namespace {
 constexpr int kStarsPerMatch = 3;
 constexpr int kHighestScore = 100'000;
 
-/// The match that a score or result post is about. Beat the score has paths and keys of its own, and "gameID" is the
-/// older spelling of the usual key.
+/// A tournament's id stands for the player's game of the moment in it: the newest found, finished or not, so that a
+/// post that comes after its result is refused as late rather than put on another game.
+Match* GameOfTheMoment(const Call& call, const std::string& tournament) {
+    for (Match& match : call.world.matches | std::views::reverse) {
+        if (match.mode == Mode::Tournament && match.type == tournament && match.Involves(call.player.id)) {
+            return &match;
+        }
+    }
+    return nullptr;
+}
+
+/// The match that a score or result post is about, named by its own id or by its tournament's. Beat the score has
+/// paths and keys of its own, and "gameID" is the older spelling of the usual key.
 Match& PostedMatch(const Call& call, bool beatTheScore) {
     const char* key = beatTheScore ? "game_id" : call.body.contains("gameID") ? "gameID" : "gameId";
-    Match& match = MatchOf(call.world, call.player, call.Text(key));
+    const std::string id = call.Text(key);
+    Match* const current = GameOfTheMoment(call, id);
+    Match& match = current ? *current : MatchOf(call.world, call.player, id);
     if (beatTheScore != (match.mode == Mode::BeatTheScore)) throw Refusal(400, "That game is of another kind.");
     if (!match.SeatOf(call.player.id).started) throw Refusal(409, "That game has not begun.");
     return match;

@@ -87,7 +87,7 @@ std::pair<Hook, std::size_t> TestService::Record(const Request& request) {
 Reply TestService::Serve(const Request& request, std::size_t arrival, const std::function<Reply()>& serve) {
     Reply reply = serve();
     const std::lock_guard lock(_mutex);
-    _served.push_back({request, reply.status, arrival});
+    _served.push_back({request, reply.status, reply.body, arrival});
     return reply;
 }
 

@@ -43,6 +43,8 @@ public:
     struct Served {
         LocalService::Request request;
         int status;
+        /// As the service gave it, before any fault spoiled it.
+        std::string reply;
         /// Its place among `Requests()`.
         std::size_t arrival;
     };
