@@ -5,6 +5,7 @@
 
 #include "service/velquin_connect.h"
 #include "support/game/lobby_steps.h"
+#include "support/service/easy_deal.h"
 #include "table_fixture.h"
 
 namespace Solitaire::Testing {
@@ -94,6 +95,80 @@ TEST_F(ResultDelivery, GoesOnlyUnderTheTokenOfTheAccountThatPlayed) {
     const auto refused = service.ServedRequests("game/score");
     EXPECT_TRUE(std::ranges::none_of(refused, [](const auto& served) { return served.status == 404; }));
 }
+
+enum class SecondGame { KilledInPlay, NeverPlayed, Ended };
+
+/// Two games of the week's tournament, which share the tournament's id at the service, the first ended while its
+/// posts fail.
+struct TournamentGames : ResultDelivery, ::testing::WithParamInterface<SecondGame> {
+    void Follow(std::initializer_list<std::string_view> controls) {
+        for (const std::string_view control : controls) {
+            game.Tap(control);
+            game.Wait(0.3f);
+        }
+    }
+    /// From home, with the match's posts hung up, to its end.
+    int PlayInAnOutage(std::size_t moves) {
+        game.Service().PrepareDeal(kEasyDeal);
+        Follow({"open-tournament", "tournament-play"});
+        EXPECT_TRUE(game.WaitForControl("exit"));
+        for (const char* path : {"game/score", "game/result"}) game.Service().HangUp(path);
+        PlayEasyDeal(moves);
+        const int score = Manager().ScoreCount();
+        GiveUp();
+        return score;
+    }
+};
+
+TEST_P(TournamentGames, EachGoOnTheirOwnLastScoreThoughTheyShareAnId) {
+    TestService& service = game.Service();
+    ASSERT_TRUE(LogIn(game, service.RegisterMember("Wren", 5000)));
+    const int first = PlayInAnOutage(3);
+    game.Tap("result-continue");
+    ASSERT_TRUE(ReachLobby(game));
+
+    // The next game would have the same id, so it waits.
+    Follow({"open-tournament", "tournament-play"});
+    EXPECT_TRUE(game.WaitForText("Your last tournament game is still being sent"));
+    EXPECT_EQ(service.Requests("vqtournament/game/find").size(), 1u);
+    service.Heal();
+    ASSERT_TRUE(game.WaitUntil([this] { return Taken("game/result") == 1; }, "the first result", 320));
+    Follow({"search-back"});
+
+    int second = 0;
+    switch (GetParam()) {
+        case SecondGame::KilledInPlay:
+        case SecondGame::NeverPlayed:
+            service.PrepareDeal(kEasyDeal);
+            Follow({"open-tournament", "tournament-play"});
+            ASSERT_TRUE(game.WaitForControl("exit"));
+            if (GetParam() == SecondGame::KilledInPlay) PlayEasyDeal(2);
+            game.Kill();
+            game.Start();
+            break;
+        case SecondGame::Ended:
+            second = PlayInAnOutage(5);
+            game.Wait(3);
+            service.Heal();
+            ExpectTheResultWithin(15);
+            game.Tap("result-continue");
+            break;
+    }
+    ASSERT_TRUE(ReachLobby(game));
+    for (const auto& served : service.ServedRequests("game/result")) EXPECT_EQ(served.status, 200);
+    Follow({"open-tournament"});
+    EXPECT_THAT(game.Texts(), ::testing::IsSupersetOf({std::string("2"), std::to_string(first + second)}))
+        << "both games played, each scored as its table";
+}
+
+std::string NameOf(const ::testing::TestParamInfo<SecondGame>& info) {
+    constexpr const char* kNames[] = {"KilledInPlay", "NeverPlayed", "Ended"};
+    return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(, TournamentGames,
+                         ::testing::Values(SecondGame::KilledInPlay, SecondGame::NeverPlayed, SecondGame::Ended),
+                         NameOf);
 
 }  // namespace
 }  // namespace Solitaire::Testing
