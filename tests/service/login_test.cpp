@@ -3,6 +3,7 @@
 #include "engine/ui/text.h"
 #include "service/client_fixture.h"
 #include "service/login_script.h"
+#include "service/records/match.h"
 #include "toolkit/components/rotate_object.h"
 
 namespace Solitaire::GameScripts {
@@ -159,6 +160,29 @@ TEST_F(Login, ALinkThatTheServiceCompletesLateLogsThePlayerInWithinTheWaits) {
     const std::size_t asked = authenticationTimes.size();
     Wait(600);
     EXPECT_EQ(authenticationTimes.size(), asked) << "the member's token settles it";
+}
+
+TEST_F(Login, TheTokensAskedForAfterALostLinkWaitWhileAMatchOrItsPostsWouldBeLeftBehind) {
+    Open();
+    faults[kLink] = EndsIn(RequestState::TimedOut);
+    Submit();
+    Wait(1);
+    client->BeginMatch();
+    linked = true;
+    const std::size_t asked = authenticationTimes.size();
+    Wait(200);
+    EXPECT_EQ(authenticationTimes.size(), asked) << "not while the match is in play";
+    faults["post"] = Answers(503);
+    client->PostScoreData("post", WriteJson(Kestrune::Model::SerializedData::ScoreData{"m1", 5}));
+    client->EndGamePost("post", WriteJson(Kestrune::Model::SerializedData::ResultData{"m1"}));
+    Wait(100);
+    EXPECT_EQ(authenticationTimes.size(), asked) << "nor while its posts wait";
+    EXPECT_FALSE(client->isAMember);
+
+    faults["post"] = Answers(200, "{}");
+    Wait(400);
+    EXPECT_GT(authenticationTimes.size(), asked);
+    EXPECT_TRUE(client->isAMember) << "the asks go on for their full time after the match";
 }
 
 TEST_F(Login, TheTokensAskedForAfterALostLinkStopAtANewTryALogoutOrAfterAFewMinutes) {
