@@ -22,6 +22,20 @@ void TapTwice(TestGame& game, Vec2 first, Vec2 second, float gap, float after = 
     game.Wait(after);
 }
 
+/// A tap on `spot` `gap` seconds after `control` has come up under it; then a second.
+void TapAsItComesUp(TestGame& game, Vec2 spot, std::string_view control, float gap) {
+    ASSERT_TRUE(game.WaitUntil(
+        [&] {
+            const SceneObject* shown = Engine::Current().GetInput().ObjectAt(spot);
+            return shown && shown->Name() == control;
+        },
+        "the control under the finger"));
+    game.Wait(gap);
+    ASSERT_TRUE(game.Driver().PointerDown(spot));
+    ASSERT_TRUE(game.Driver().PointerUp(spot));
+    game.Wait(1);
+}
+
 /// A tap on a control, or anything else that a player does on the way.
 struct Step {
     /// Implicit, so that a row reads as the taps that it makes.
@@ -321,16 +335,7 @@ TEST_F(Rematches, FromTheTablesResultPayOnlyForADeliberateTap) {
         ASSERT_TRUE(game.WaitForControl("result-rematch"));
         ExpectOnlyADeliberateTapToPay([&] {
             game.Tap("result-rematch");
-            ASSERT_TRUE(game.WaitUntil(
-                [&] {
-                    const SceneObject* shown = Engine::Current().GetInput().ObjectAt(tierSpot);
-                    return shown && shown->Name() == kTier;
-                },
-                "the tier under the finger"));
-            game.Wait(gap);
-            ASSERT_TRUE(game.Driver().PointerDown(tierSpot));
-            ASSERT_TRUE(game.Driver().PointerUp(tierSpot));
-            game.Wait(1);
+            TapAsItComesUp(game, tierSpot, kTier, gap);
         });
     }
 }
@@ -348,16 +353,7 @@ TEST_F(TwoTaps, AFriendRequestFromTheTablesResultGoesOnlyForADeliberateTap) {
         Go({"play-free"});
         ASSERT_TRUE(EndMatch(game));
         game.Tap("result-add-friend");
-        ASSERT_TRUE(game.WaitUntil(
-            [&] {
-                const SceneObject* shown = Engine::Current().GetInput().ObjectAt(send);
-                return shown && shown->Name() == kSend;
-            },
-            "the button under the finger"));
-        game.Wait(gap);
-        ASSERT_TRUE(game.Driver().PointerDown(send));
-        ASSERT_TRUE(game.Driver().PointerUp(send));
-        game.Wait(1);
+        TapAsItComesUp(game, send, kSend, gap);
         EXPECT_THAT(Bodies("friends/add"), SizeIs(posts));
         Go({kSend});
         EXPECT_THAT(Bodies("friends/add"), SizeIs(posts + 1));

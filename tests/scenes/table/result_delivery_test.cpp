@@ -13,7 +13,6 @@ namespace {
 
 using GameScripts::VelquinConnect;
 using ::testing::Each;
-using ::testing::IsEmpty;
 using ::testing::Not;
 using When = TestService::When;
 
