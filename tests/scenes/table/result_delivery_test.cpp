@@ -63,6 +63,17 @@ TEST_F(ResultDelivery, GoesWithinSecondsOfTheServicesReturnAfterAnOutagePastTheE
     EXPECT_FALSE(game.Shows("The result is awaited"));
 }
 
+TEST_F(ResultDelivery, ThatTheServiceRefusesForGoodIsSaidToBeRefused) {
+    StartFreeMatch();
+    PlayEasyDeal(2);
+    game.Service().Fail("game/result", 404, 1);
+    GiveUp();
+    EXPECT_TRUE(game.WaitForText("The service refused the result of this match."));
+    EXPECT_FALSE(game.Shows("The result is awaited"));
+    game.Wait(60);
+    EXPECT_EQ(game.Service().Requests("game/result").size(), 1u);
+}
+
 /// The device's token turns into a member's while a guest plays, as after a link that reached the service unseen.
 TEST_F(ResultDelivery, GoesOnlyUnderTheTokenOfTheAccountThatPlayed) {
     TestService& service = game.Service();
