@@ -187,8 +187,10 @@ bool MatchOutbox::IsBusy() const {
            (current && current->table && !current->endedAt);
 }
 
-bool MatchOutbox::HoldsTournamentGame() const {
-    return std::ranges::any_of(_matches, [](const Match& match) { return match.tournament && !match.posts.empty(); });
+bool MatchOutbox::HoldsTournamentGame(const std::string& account) const {
+    return std::ranges::any_of(_matches, [&](const Match& match) {
+        return match.tournament && !match.posts.empty() && match.account == account;
+    });
 }
 
 const MatchOutbox::Match* MatchOutbox::Find(int key) const {

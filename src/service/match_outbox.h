@@ -109,8 +109,9 @@ public:
 
     /// A match is in play, or a post waits: an account that changes now would leave them behind.
     bool IsBusy() const;
-    /// A tournament game's post waits, which a later game of the tournament, with the same id, must not overtake.
-    bool HoldsTournamentGame() const;
+    /// A post of a tournament game of `account` waits, which a later game of the tournament, with the same id, must
+    /// not overtake.
+    bool HoldsTournamentGame(const std::string& account) const;
 
 private:
     const Match* Find(int key) const;

@@ -106,7 +106,7 @@ public:
     /// `EndGamePost` posts it, or the next start does.
     void KeepResult(const std::string& url, const std::string& jsonStr);
     /// A post of a tournament game waits, so a search for the next game, which has the same id, must wait too.
-    bool IsSendingTournamentGame() const;
+    bool IsSendingTournamentGame();
 
     // The service's older way to play, about the game that `GetNewGame` found.
     ServiceCall GetNewGame();

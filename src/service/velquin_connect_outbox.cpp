@@ -59,8 +59,8 @@ void VelquinConnect::KeepResult(const std::string& url, const std::string& jsonS
     AddToOutbox({.method = HttpMethod::Post, .path = url, .body = jsonStr, .variant = kMatchResult}, false);
 }
 
-bool VelquinConnect::IsSendingTournamentGame() const {
-    return _traffic->outbox.HoldsTournamentGame();
+bool VelquinConnect::IsSendingTournamentGame() {
+    return _traffic->outbox.HoldsTournamentGame(AccountOf(GETAuthToken()));
 }
 
 ServiceCall VelquinConnect::AddToOutbox(Endpoint endpoint, bool posted) {
