@@ -6,6 +6,7 @@
 #include "screens/play/find_game_controller.h"
 #include "screens/shell/api_call.h"
 #include "service/match_player.h"
+#include "service/money.h"
 
 namespace Solitaire::GameScripts {
 namespace {
@@ -26,11 +27,20 @@ std::string Counted(long count, std::string_view unit) {
 
 void TournamentController::OnFirstFrame() {
     GUI::ApiCall::VqConnect().OnLoggedOut.Subscribe(Bind(this, &TournamentController::ForgetAccount));
+    ShowUnknown();
 }
 
 void TournamentController::ForgetAccount() {
-    tournamentData = {.tournamentID = std::string(kNotStarted)};
-    DisplayData();
+    tournamentData = {};
+    ShowUnknown();
+}
+
+void TournamentController::ShowUnknown() {
+    TournamentJoined(true);
+    gamesText->SetText(std::string(kUnknownFigure));
+    pointsText->SetText(std::string(kUnknownFigure));
+    _isDone = false;
+    buttonTournament->SetText("PLAY");
 }
 
 void TournamentController::OnEveryFrame() {

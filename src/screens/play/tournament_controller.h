@@ -46,6 +46,8 @@ public:
 
 private:
     void ForgetAccount();
+    /// Until the service has said, nobody knows the player's standing, nor whether the week has been started.
+    void ShowUnknown();
 
     /// Counted from the epoch; the countdown changes with it.
     long _shownHour = -1;

@@ -42,6 +42,23 @@ TEST_F(Competitions, TheTournamentsCaptionFollowsTheWeek) {
     }
 }
 
+TEST_F(Competitions, TheTournamentsStandingIsUnknownUntilTheServiceGivesIt) {
+    StartAsMember();
+    service.Replace("vqtournament/game/state", R"({"tournamentID": "w", "gamesPlayed": 2, "score": 40})");
+    Follow({"open-tournament", "tournament-back"});
+    service.Fail("vqtournament/game/state", 503);
+    game.Restart();
+    ASSERT_TRUE(ReachLobby(game));
+    Follow({"open-tournament"});
+    EXPECT_THAT(game.Texts(), IsSupersetOf({"GAMES PLAYED", "–", "PLAY"}));
+    for (const char* untrue : {"START", "Starting enters you", "0"}) EXPECT_FALSE(game.Shows(untrue)) << untrue;
+
+    service.Heal();
+    service.Replace("vqtournament/game/state", R"({"tournamentID": "w", "gamesPlayed": 2, "score": 40})");
+    Follow({"tournament-back", "open-tournament"});
+    EXPECT_THAT(game.Texts(), IsSupersetOf({"2", "40", "NEXT"}));
+}
+
 TEST_F(Competitions, TheScoreToBeatShowsAGuestAndThenTheMember) {
     service.SetScoreToBeat(412);
     StartAsGuest();
