@@ -245,7 +245,12 @@ TEST_F(Friends, NamesInEveryScriptShowInTheListWithTheirInitials) {
     int checked = 0;
     for (const Text* text : FindAll<Text>()) {
         const std::string& shown = text->GetText();
-        if (!text->Object().IsActiveInScene() || std::ranges::all_of(shown, [](char byte) { return byte > 0; })) {
+        // The other slides are parked out of sight.
+        const Rect rect = text->Object().WorldRect();
+        const Rect screenRect = Rect::Around(Vec2(0), kScreenSize);
+        const bool onScreen = screenRect.Contains(rect.min) && screenRect.Contains(rect.max);
+        if (!text->Object().IsActiveInScene() || !onScreen ||
+            std::ranges::all_of(shown, [](char byte) { return byte > 0; })) {
             continue;
         }
         SCOPED_TRACE(shown);

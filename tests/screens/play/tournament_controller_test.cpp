@@ -16,6 +16,9 @@ TEST(TournamentController, CountsDownToTheEndOfSaturday) {
     test.Spawn<VelquinConnect>();
     auto& panel = test.Spawn<TournamentController>();
     panel.remainingTimeText = test.Spawn<Text>();
+    panel.gamesText = test.Spawn<Text>();
+    panel.pointsText = test.Spawn<Text>();
+    panel.buttonTournament = test.Spawn<Text>();
     panel.playButton = test.Show(Node());
     panel.finishedText = test.Show(Node());
 
