@@ -53,23 +53,17 @@ std::vector<KeptMatch> KeptMatches() {
 }
 
 void MatchOutbox::Restore(double now) {
+    const auto post = [](unsigned variant, std::string path, std::string body) {
+        return Endpoint{.method = HttpMethod::Post,
+                        .path = std::move(path),
+                        .body = std::move(body),
+                        .logs = Logs::UrlThenBody,
+                        .variant = variant | kOutlivesScene};
+    };
     for (KeptMatch& kept : KeptMatches()) {
         Begin(kept.account, kept.tournament, nullptr, false);
-        Match& match = _matches.back();
-        match.endedAt = now;
-        match.serviceId = MatchIdOf(kept.body);
-        const auto add = [&](std::string path, std::string body, unsigned variant) {
-            match.posts.push_back({.isResult = variant == kMatchResult,
-                                   .endpoint = {.method = HttpMethod::Post,
-                                                .path = std::move(path),
-                                                .body = std::move(body),
-                                                .logs = Logs::UrlThenBody,
-                                                .variant = variant | kOutlivesScene,
-                                                .account = kept.account},
-                                   .madeAt = now});
-        };
-        if (!kept.scoreBody.empty()) add(std::move(kept.scorePath), std::move(kept.scoreBody), kMatchScore);
-        add(std::move(kept.path), std::move(kept.body), kMatchResult);
+        if (!kept.scoreBody.empty()) Add(post(kMatchScore, kept.scorePath, kept.scoreBody), nullptr, true, now);
+        Add(post(kMatchResult, kept.path, kept.body), nullptr, true, now);
     }
     _current = 0;
 }
@@ -89,11 +83,6 @@ bool MatchOutbox::IsInPlay() const {
     return current && (!current->endedAt || std::ranges::any_of(current->posts, [](const Post& post) {
                return post.isResult && !post.posted;
            }));
-}
-
-bool MatchOutbox::HasEnded() const {
-    const Match* current = Find(_current);
-    return current && current->endedAt;
 }
 
 void MatchOutbox::Add(Endpoint endpoint, std::shared_ptr<CallState> asker, bool posted, double now) {

@@ -86,8 +86,6 @@ public:
     void Begin(std::string account, bool tournament, Ref<SceneObject> table, bool onScreen);
     /// Whether the last match begun has yet to make its result, or to post the one it kept, so that posts are its.
     bool IsInPlay() const;
-    /// Whether the last match begun has made its result.
-    bool HasEnded() const;
     /// A score or result of the last match begun. A result that is not `posted` is kept, not sent, until it is.
     void Add(Endpoint endpoint, std::shared_ptr<CallState> asker, bool posted, double now);
 

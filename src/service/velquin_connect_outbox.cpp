@@ -68,8 +68,9 @@ ServiceCall VelquinConnect::AddToOutbox(Endpoint endpoint, bool posted) {
     const double now = GameTime::Now();
     endpoint.variant |= kOutlivesScene;
     if (!traffic.outbox.IsInPlay()) {
-        // Kept once posted, as at a pause in the last frame of the match.
-        if (!posted && traffic.outbox.HasEnded()) return {};
+        // Only a match in play keeps its result: one that has posted it, at a pause in its last frame, has nothing to
+        // keep.
+        if (!posted) return {};
         BeginMatch(false);
     }
     const auto call = std::make_shared<CallState>(CallState{.endpoint = endpoint, .madeAt = now});
