@@ -144,6 +144,7 @@ const MatchOutbox::Match* MatchOutbox::Out() const {
 }
 
 void MatchOutbox::Ended(bool settles, bool gotReply, double now) {
+    _outCall = nullptr;
     Match* match = Find(std::exchange(_out, 0));
     if (!match || match->posts.empty()) return;
     Post& post = match->posts.front();

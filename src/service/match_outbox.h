@@ -94,11 +94,14 @@ public:
     Match* Next(const std::string& account, double now);
     /// When the posts that have failed may go again.
     double WakeAt() const;
-    void Sent(const Match& match) { _out = match.key; }
+    /// The first post of the match is out, as `call`.
+    void Sent(const Match& match, std::shared_ptr<CallState> call) { _out = match.key, _outCall = std::move(call); }
+    /// Whether `call` is the one out.
+    bool IsOut(const std::shared_ptr<CallState>& call) const { return call && call == _outCall; }
     /// The match whose first post is out.
     const Match* Out() const;
     /// The post that was out went back unsent, as its token was of another account.
-    void Held() { _out = 0; }
+    void Held() { _out = 0, _outCall = nullptr; }
     /// Says how the post that was out ended: whether the service has had its say on it, or has replied at all.
     void Ended(bool settles, bool gotReply, double now);
     /// The service has answered a call: if the last attempt got no reply, the next need not wait long. True if that
@@ -127,6 +130,7 @@ private:
     int _lastKey = 0;
     int _current = 0;
     int _out = 0;
+    std::shared_ptr<CallState> _outCall;
     BackOff _waits{2, 300};
     bool _lastGotNoReply = false;
 };

@@ -54,8 +54,6 @@ struct Traffic {
     OutageWatch outage;
 
     MatchOutbox outbox;
-    /// The call of the outbox's entry that is out.
-    std::shared_ptr<CallState> outCall;
     RoutineHandle outboxTimer;
 };
 

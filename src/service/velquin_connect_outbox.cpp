@@ -73,8 +73,9 @@ ServiceCall VelquinConnect::AddToOutbox(Endpoint endpoint, bool posted) {
         if (!posted) return {};
         BeginMatch(false);
     }
-    const auto call = std::make_shared<CallState>(CallState{.endpoint = endpoint, .madeAt = now});
-    traffic.outbox.Add(std::move(endpoint), posted ? call : nullptr, posted, now);
+    // A kept result has no asker until it is posted.
+    const auto call = posted ? std::make_shared<CallState>(CallState{.endpoint = endpoint, .madeAt = now}) : nullptr;
+    traffic.outbox.Add(std::move(endpoint), call, posted, now);
     SendFromOutbox();
     return ServiceCall(call);
 }
@@ -92,8 +93,7 @@ void VelquinConnect::SendFromOutbox() {
                                   : std::make_shared<CallState>(CallState{.endpoint = post.endpoint});
         call->madeAt = now;
         call->accountEpoch = traffic.accountEpoch;
-        traffic.outbox.Sent(*match);
-        traffic.outCall = call;
+        traffic.outbox.Sent(*match, call);
         // The asker's call was logged as it was made.
         if (!isFirst) LogRequest(call->endpoint);
         return Transmit(call);
@@ -112,18 +112,14 @@ bool VelquinConnect::MayGoUnderItsToken(const Call& call) {
     if (account.empty() || account == AccountOf(call->token)) return true;
     Log::Info("The device has changed accounts, and a post of the account before waits for its token");
     call->Fail(CallFailure::NotSent);
-    if (_traffic->outCall == call) {
-        _traffic->outCall = nullptr;
-        _traffic->outbox.Held();
-    }
+    if (_traffic->outbox.IsOut(call)) _traffic->outbox.Held();
     SendFromOutbox();
     return false;
 }
 
 void VelquinConnect::OutboxPostEnded(const Call& call, const HttpResult& result, bool wanted) {
     Traffic& traffic = *_traffic;
-    if (traffic.outCall != call) return;
-    traffic.outCall = nullptr;
+    if (!traffic.outbox.IsOut(call)) return;
     const MatchOutbox::Match& match = *traffic.outbox.Out();
     const bool isResult = match.posts.front().isResult;
     const bool settles = Settles(result, isResult);
